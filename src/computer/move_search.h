@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+// The move search's picks: the column lives for the whole program, the row and the count
+// are reset when each computer's turn starts.
+inline int32_t ai_pick_x = 0;
+inline int32_t ai_pick_y = 0;
+inline int32_t ai_fail_count = 0;
+
+void roll_layer_picks();
+void search_move_target();

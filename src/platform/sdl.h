@@ -1,0 +1,3 @@
+#pragma once
+// Installs the SDL2 backend, the one the real game runs on.
+void use_sdl_backend();

@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+
+// While 1 at the top of a frame, the frame reads the scenario first.
+inline int32_t scenario_pending = 1;
+
+// The platform, the display, the 85 pictures and the boards.
+void start_up();
+// Frames until Escape; returns when the Escape test before a frame finds a press.
+void run_main_loop();
+// The whole life of the game process; ends it with exit code 0.
+[[noreturn]] void game_main();
