@@ -1,0 +1,11 @@
+#include "display/redraw_frame.h"
+
+#include "display/screen.h"
+#include "display/units.h"
+#include "platform/platform.h"
+
+void redraw_frame() {
+    draw_screen();
+    draw_stack_strips();
+    flip_screen(-1);
+}
