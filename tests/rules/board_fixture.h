@@ -1,0 +1,55 @@
+#pragma once
+// Stacks written bottom layer first, and the hex origins as the screen drawing stores them.
+#include <array>
+#include <cstdint>
+
+#include "state/game_state.h"
+
+using Stack = std::array<int32_t, stack_layers>;
+
+inline void put_stack(int column, int row, const Stack& stack) {
+    for (int layer = 1; layer <= stack_layers; ++layer) {
+        unit_board[column][row][layer] = stack[layer - 1];
+    }
+}
+
+inline Stack stack_at(int column, int row) {
+    Stack stack{};
+    for (int layer = 1; layer <= stack_layers; ++layer) {
+        stack[layer - 1] = unit_board[column][row][layer];
+    }
+    return stack;
+}
+
+inline int origin_x(int column) {
+    return 58 * (column - 1);
+}
+inline int origin_y(int column, int row) {
+    return 64 * (row - 1) + (column % 2 == 0 ? 32 : 0);
+}
+
+// As if a frame had just been drawn with the current selected and target hex.
+inline void store_drawn_origins() {
+    sel_px = origin_x(sel_x);
+    sel_py = origin_y(sel_x, sel_y);
+    target_px = origin_x(target_x);
+    target_py = origin_y(target_x, target_y);
+}
+
+// A copy of both boards, to show that an operation changed nothing.
+struct BoardSnapshot {
+    std::array<int32_t, sizeof(Board) / sizeof(int32_t)> units{};
+    std::array<int32_t, sizeof(Board) / sizeof(int32_t)> acted{};
+    bool operator==(const BoardSnapshot&) const = default;
+};
+
+inline BoardSnapshot snapshot() {
+    BoardSnapshot s;
+    const int32_t* units = &unit_board[0][0][0];
+    const int32_t* acted = &acted_board[0][0][0];
+    for (std::size_t i = 0; i < s.units.size(); ++i) {
+        s.units[i] = units[i];
+        s.acted[i] = acted[i];
+    }
+    return s;
+}
