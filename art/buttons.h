@@ -1,0 +1,12 @@
+#pragma once
+// The six buttons of the panel, 50 x 30 each, with their labels.
+#include <string>
+
+#include "image.h"
+
+constexpr int button_width = 50;
+constexpr int button_height = 30;
+
+enum class ButtonLook { plain, lit, next, end };
+
+Image draw_button(const std::string& label, ButtonLook look);
