@@ -1,0 +1,68 @@
+#include "shell/end_turn.h"
+
+#include "state/game_state.h"
+#include "state/unit_codes.h"
+
+namespace {
+
+constexpr int player_stack_limit = 5;
+constexpr int end_turn_compactions = 8;
+
+template <typename Visit>
+void for_each_stack_layer(Visit visit) {
+    for (int column = 1; column <= board_columns; ++column) {
+        for (int row = 1; row <= board_rows; ++row) {
+            for (int layer = 1; layer <= stack_layers; ++layer) {
+                visit(unit_board[column][row][layer]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void end_turn_processing() {
+    turn_count += 1;
+    // The limit comes first: it counts codes that the purge removes afterwards.
+    enforce_stack_limit();
+    purge_codes();
+    for (int pass = 0; pass < end_turn_compactions; ++pass) {
+        compact_stacks();
+    }
+}
+
+void enforce_stack_limit() {
+    for (int column = 1; column <= board_columns; ++column) {
+        for (int row = 1; row <= board_rows; ++row) {
+            int counted = 0;
+            for (int layer = 1; layer <= stack_layers; ++layer) {
+                int32_t& code = unit_board[column][row][layer];
+                if (is_good_order(code)) {
+                    counted += 1;
+                    if (counted > player_stack_limit) {
+                        code = 0;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// What survives: 0..5, 50..55, 100..111, 150..155 and 2000 up. So no unit outlives a turn in
+// the moved band, and the fresh codes 13..15 and 113..115 never do.
+void purge_codes() {
+    for_each_stack_layer([](int32_t& code) {
+        if (in_band(code, 112, 149)) {
+            code = 0;
+        }
+        if (in_band(code, 6, 49)) {
+            code = 0;
+        }
+        if (in_band(code, 156, 1999)) {
+            code = 0;
+        }
+        if (in_band(code, 56, 99)) {
+            code = 0;
+        }
+    });
+}

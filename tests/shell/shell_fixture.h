@@ -1,0 +1,63 @@
+#pragma once
+// A fresh game in an empty temporary folder (so that no scenario or picture of the source
+// tree is found), on the headless backend.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "shell/game_main.h"
+#include "shell/mouse_to_hex.h"
+#include "state/game_state.h"
+#include "support/temp_dir.h"
+
+class ShellTest : public ::testing::Test {
+  protected:
+    ShellTest() {
+        folder.enter();
+        reset_game_state();
+        scenario_pending = 1;
+        pick_column = 0;
+        reset_pictures();
+        set_random_state(random_start_state);
+        use_headless_backend({});
+    }
+
+    // Installs a script in the replay format.
+    static void use_script(const std::string& text) {
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(parse_input_script(text, script, error)) << error;
+        use_headless_backend(script);
+    }
+
+    // Runs the main loop on the script until it ends.
+    static void play(const std::string& text) {
+        use_script(text);
+        run_main_loop();
+    }
+
+    // The generator's state after n draws from its start; leaves the generator as it was.
+    static int32_t state_after_draws(int n) {
+        const int32_t saved = random_state();
+        set_random_state(random_start_state);
+        for (int i = 0; i < n; ++i) {
+            random_int(0, 0);
+        }
+        const int32_t result = random_state();
+        set_random_state(saved);
+        return result;
+    }
+
+    static void set_stack(int column, int row, std::initializer_list<int32_t> codes) {
+        int layer = 1;
+        for (int32_t code : codes) {
+            unit_board[column][row][layer++] = code;
+        }
+    }
+
+    TempDir folder;
+};

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/random.h"
+#include "replay_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const std::string scripts = std::string(SOURCE_DIR) + "/tests/whole_game/scripts/";
+
+int32_t state_after_draws(int n) {
+    set_random_state(random_start_state);
+    for (int i = 0; i < n; ++i) {
+        random_int(0, 0);
+    }
+    return random_state();
+}
+
+TEST(ReplayTest, EmptyScriptOnAnEmptyFolderRunsNoFrame) {
+    TempDir game;
+    game.write("script.txt", "");
+    const ReplayResult result =
+        run_replay({game.path().string(), (game.path() / "script.txt").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    // Start-up draws one number before the first frame would run.
+    const std::string expected = "frames 0\nflips 0\nrng " + std::to_string(state_after_draws(1)) +
+                                 "\nphase 0\nturn_count 0\ninteracted 0\nfired_this_turn 0\n"
+                                 "lit 0 0 0 0\nsel 4 3\ntarget 15 2\npx 0 0 0 0\n"
+                                 "own_picks 00000000\ntarget_picks 00000000\nai 0 0 0\nend\n";
+    EXPECT_EQ(result.out, expected);
+}
+
+TEST(ReplayTest, BadScriptLineNamesFileAndLine) {
+    TempDir game;
+    const std::string script = (game.path() / "bad.txt").string();
+    game.write("bad.txt", "# fine\n1 left 10 10\nbogus\n");
+    const ReplayResult result = run_replay({game.path().string(), script});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(script), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("line 3"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;
+}
+
+TEST(ReplayTest, BadCommandLinesExitWithUsage) {
+    TempDir game;
+    game.write("script.txt", "1 move 0 0\n");
+    const std::string script = (game.path() / "script.txt").string();
+    const std::vector<std::vector<std::string>> command_lines = {
+        {},
+        {game.path().string()},
+        {game.path().string(), script, "--screenshot"},
+        {game.path().string(), script, "--shot", "x.png"},
+        {(game.path() / "missing").string(), script},
+    };
+    for (const auto& arguments : command_lines) {
+        const ReplayResult result = run_replay(arguments);
+        EXPECT_EQ(result.status, 2) << arguments.size();
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("usage: replay GAME_DIR SCRIPT"), std::string::npos)
+            << result.err;
+    }
+    const ReplayResult missing_script =
+        run_replay({game.path().string(), (game.path() / "none.txt").string()});
+    EXPECT_EQ(missing_script.status, 2);
+    EXPECT_EQ(missing_script.out, "");
+    EXPECT_NE(missing_script.err.find("none.txt"), std::string::npos) << missing_script.err;
+}
+
+TEST(ReplayTest, OnePlayersTurnOnASmallBoard) {
+    TempDir game;
+    game.write("files/scenario.txt", "05051005\n05052006\n05053003\n09041155\n");
+    const ReplayResult result = run_replay({game.path().string(), scripts + "one_turn.txt"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(result.lines.back(), "end");
+
+    EXPECT_EQ(dump_value(result, "frames"), "13");
+    // 13 frames, 170 rally redraws and one redraw per unit in the Shoot sweep.
+    EXPECT_EQ(dump_value(result, "flips"), "187");
+    // No rule here had anything to roll for: start-up, two per frame, Move and Fight.
+    EXPECT_EQ(dump_value(result, "rng"), std::to_string(state_after_draws(1 + 2 * 13 + 2)));
+    // The computer has no unit in good order: it declares the player the winner at once.
+    EXPECT_EQ(dump_value(result, "phase"), "5");
+    EXPECT_EQ(dump_value(result, "turn_count"), "1");
+    EXPECT_EQ(dump_value(result, "interacted"), "1");
+    EXPECT_EQ(dump_value(result, "fired_this_turn"), "1");
+    EXPECT_EQ(dump_value(result, "lit"), "1 1 1 1");
+    // The Shoot sweep left the selection on the last hex with a unit.
+    EXPECT_EQ(dump_value(result, "sel"), "9 4");
+    EXPECT_EQ(dump_value(result, "target"), "6 5");
+    EXPECT_EQ(dump_value(result, "px"), "464 192 290 288");
+    EXPECT_EQ(dump_value(result, "own_picks"), "11000000");
+    EXPECT_EQ(dump_value(result, "target_picks"), "00000000");
+    // 5 and 6 moved to (6, 5), the rally took their moved band off, and the end of the turn
+    // removed the 6.
+    const std::vector<std::string> units = {"unit 5 5 1 3", "unit 6 5 1 5", "unit 9 4 1 155"};
+    EXPECT_EQ(dump_lines(result, "unit"), units);
+    // Fought in the Fight phase, and no computer's phase cleared it.
+    EXPECT_EQ(dump_lines(result, "acted"), std::vector<std::string>{"acted 9 4"});
+}
+
+TEST(ReplayTest, WholeTurnsOnTheShippedBattle) {
+    const ReplayResult result = run_replay({GAME_DIR, scripts + "full_turns.txt"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(dump_value(result, "frames"), "10");
+    EXPECT_EQ(dump_value(result, "turn_count"), "2");
+    EXPECT_EQ(dump_value(result, "interacted"), "1");
+    const std::string phase = dump_value(result, "phase");
+    EXPECT_TRUE(phase == "0" || phase == "5" || phase == "6") << phase;
+    if (phase == "0") {
+        // A computer's turn that played its four phases.
+        EXPECT_EQ(dump_value(result, "fired_this_turn"), "0");
+        EXPECT_EQ(dump_value(result, "own_picks"), "00000000");
+        EXPECT_EQ(dump_lines(result, "acted").size(), 0u);
+        EXPECT_GT(std::stol(dump_value(result, "flips")), 10 + 170);
+    }
+}
+
+TEST(ReplayTest, ScreenshotIsAPngOfTheScreen) {
+    TempDir out;
+    const std::string shot = (out.path() / "shot.png").string();
+    out.write("script.txt", "1 left 270 289\n2 move 0 0\n");
+    const ReplayResult result =
+        run_replay({GAME_DIR, (out.path() / "script.txt").string(), "--screenshot", shot});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::ifstream in(shot, std::ios::binary);
+    ASSERT_TRUE(in) << "no " << shot;
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature, signature + 8, header));
+    auto big_endian = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(big_endian(16), 1024);
+    EXPECT_EQ(big_endian(20), 768);
+}
+
+}  // namespace
