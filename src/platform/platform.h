@@ -25,13 +25,15 @@ void draw_image(int handle, double x, double y, int frame);
 // One pixel wide; with last = 1 the end pixel is plotted too.
 void draw_line(double x1, double y1, double x2, double y2, int last);
 // Built-in 8 x 16 font for the characters 32..127; only the glyphs' own pixels are painted.
+// Any other character keeps its cell and paints nothing.
 void draw_text(const std::string& text, double x, double y);
 
 // --- Pictures -------------------------------------------------------------------------
 struct Picture;
 constexpr int default_image_flags = -1;
 // A PNG file; nullptr when it is missing, unreadable, corrupt or of an absurd size.
-// Pictures without alpha get black made transparent.
+// Pictures without alpha get black made transparent. Every flags value loads as the
+// default does.
 Picture* load_image(const std::string& path, int flags);
 // An integer handle for a loaded picture, 0 for none.
 int handle_from_object(Picture* picture);

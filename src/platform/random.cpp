@@ -24,9 +24,13 @@ int32_t next_state() {
 
 }  // namespace
 
-int32_t random_state() { return state; }
+int32_t random_state() {
+    return state;
+}
 
-void set_random_state(int32_t new_state) { state = new_state; }
+void set_random_state(int32_t new_state) {
+    state = new_state;
+}
 
 double random_real() {
     const double s1 = next_state() & ((1 << 29) - 4);
@@ -38,5 +42,7 @@ int random_int(int a, int b) {
     const int lo = a < b ? a : b;
     const int hi = a < b ? b : a;
     const double u = random_real();
-    return lo + static_cast<int>(std::trunc(u * (static_cast<double>(hi) - lo + 1)));
+    // In 64 bits: across the whole int range the offset alone does not fit an int.
+    const auto offset = static_cast<int64_t>(std::trunc(u * (static_cast<double>(hi) - lo + 1)));
+    return static_cast<int>(lo + offset);
 }

@@ -1,0 +1,273 @@
+// The real game's backend: a full-screen window showing the shared raster, input from SDL
+// events. Everything is drawn into the raster; SDL only uploads and presents it.
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "platform/sdl.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto frame_period = std::chrono::nanoseconds(1000000000 / 60);
+
+struct Display {
+    bool started = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    Clock::time_point last_flip{};
+    bool flipped = false;
+    int pointer_x = 0;
+    int pointer_y = 0;
+    int escape_presses = 0;
+    // Left and right, as the button events leave them.
+    bool held[2] = {false, false};
+    // A press not yet answered by mouse_down; see button_down.
+    bool unseen_press[2] = {false, false};
+};
+
+Display display;
+
+[[noreturn]] void no_display(const std::string& cause) {
+    std::fprintf(stderr, "varnholt70: %s\n", cause.c_str());
+    std::fflush(stderr);
+    SDL_Quit();
+    std::exit(1);
+}
+
+std::string with_sdl_error(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
+
+// Whether SDL_VIDEODRIVER (a comma-separated list) names this driver.
+bool driver_asked_for(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked == nullptr) {
+        return false;
+    }
+    const std::string list = asked;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        if (SDL_strcasecmp(list.substr(from, comma - from).c_str(), driver) == 0) {
+            return true;
+        }
+        from = comma + 1;
+    }
+    return false;
+}
+
+// Probing for a display, the libraries under SDL print their own complaints (libwayland's
+// about XDG_RUNTIME_DIR, say) on standard error; what went wrong is told in one line below.
+bool init_quietly() {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) {
+        dup2(null, STDERR_FILENO);
+    }
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    std::fflush(stderr);
+    if (saved >= 0 && null >= 0) {
+        dup2(saved, STDERR_FILENO);
+    }
+    if (null >= 0) {
+        close(null);
+    }
+    if (saved >= 0) {
+        close(saved);
+    }
+    return started;
+}
+
+void start() {
+    if (display.started) {
+        return;
+    }
+    if (!init_quietly()) {
+        no_display(with_sdl_error("cannot start the display"));
+    }
+    display.started = true;
+    // Without a display SDL falls back to drivers that show nothing: the game would run blind.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (const char* blind : {"offscreen", "dummy"}) {
+        if (driver != nullptr && SDL_strcasecmp(driver, blind) == 0 && !driver_asked_for(blind)) {
+            no_display(std::string("no display to open (SDL could only offer its '") + blind +
+                       "' video driver; is DISPLAY set?)");
+        }
+    }
+}
+
+int open_display(int width, int height, int, int, int) {
+    start();
+    display.window =
+        SDL_CreateWindow("Varnholt 70", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                         height, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (display.window == nullptr) {
+        no_display(with_sdl_error("cannot open a full-screen window"));
+    }
+    display.renderer = SDL_CreateRenderer(display.window, -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (display.renderer == nullptr) {
+        // Some drivers offer only a software renderer.
+        display.renderer = SDL_CreateRenderer(display.window, -1, 0);
+    }
+    if (display.renderer == nullptr) {
+        no_display(with_sdl_error("cannot draw into the window"));
+    }
+    // The raster keeps its size; the renderer scales it to the screen, letterboxed.
+    SDL_RenderSetLogicalSize(display.renderer, screen_width, screen_height);
+    display.texture = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
+    if (display.texture == nullptr) {
+        no_display(with_sdl_error("cannot make the frame texture"));
+    }
+    int window_x = 0;
+    int window_y = 0;
+    const Uint32 buttons = SDL_GetMouseState(&window_x, &window_y);
+    display.held[0] = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+    display.held[1] = (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
+    float logical_x = 0;
+    float logical_y = 0;
+    SDL_RenderWindowToLogical(display.renderer, window_x, window_y, &logical_x, &logical_y);
+    display.pointer_x = static_cast<int>(logical_x);
+    display.pointer_y = static_cast<int>(logical_y);
+    return 1;
+}
+
+// 0 for the left button, 1 for the right, -1 for any other.
+int button_index(Uint8 button) {
+    return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : -1;
+}
+
+// Takes in the window's events. Motion and button events arrive already in game pixels
+// under the logical size; SDL_GetMouseState would give window pixels.
+void pump_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:  // the window's close button, and SIGTERM
+                ++display.escape_presses;
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+                    ++display.escape_presses;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                display.pointer_x = event.motion.x;
+                display.pointer_y = event.motion.y;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                display.pointer_x = event.button.x;
+                display.pointer_y = event.button.y;
+                const int index = button_index(event.button.button);
+                if (index >= 0) {
+                    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                    display.held[index] = down;
+                    display.unseen_press[index] = display.unseen_press[index] || down;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void present(int) {
+    if (display.texture != nullptr) {
+        SDL_UpdateTexture(display.texture, nullptr, presented_pixels(),
+                          screen_width * static_cast<int>(sizeof(uint32_t)));
+        SDL_RenderClear(display.renderer);
+        SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
+        SDL_RenderPresent(display.renderer);
+    }
+    // Vsync is not everywhere: keep the display's pace here too.
+    if (display.flipped) {
+        const Clock::time_point due = display.last_flip + frame_period;
+        if (Clock::now() < due) {
+            std::this_thread::sleep_until(due);
+        }
+    }
+    display.last_flip = Clock::now();
+    display.flipped = true;
+    // Keeps the window answering while the computer plays, which reads no input.
+    pump_events();
+}
+
+int pointer_x() {
+    pump_events();
+    return display.pointer_x;
+}
+
+int pointer_y() {
+    pump_events();
+    return display.pointer_y;
+}
+
+// Held now, or pressed since the previous query: a tap on a touchpad (or any click shorter
+// than a frame) is pressed and released between two queries and would be lost otherwise.
+int button_down(int which) {
+    pump_events();
+    if (which != 1 && which != 2) {
+        return 0;
+    }
+    const bool pressed = display.held[which - 1] || display.unseen_press[which - 1];
+    display.unseen_press[which - 1] = false;
+    return pressed ? 1 : 0;
+}
+
+int key_presses(int key) {
+    pump_events();
+    if (key != 27) {
+        return 0;
+    }
+    const int presses = display.escape_presses;
+    display.escape_presses = 0;
+    return presses;
+}
+
+void finish() {
+    if (display.texture != nullptr) {
+        SDL_DestroyTexture(display.texture);
+    }
+    if (display.renderer != nullptr) {
+        SDL_DestroyRenderer(display.renderer);
+    }
+    if (display.window != nullptr) {
+        SDL_DestroyWindow(display.window);
+    }
+    if (display.started) {
+        SDL_Quit();
+    }
+    display = Display{};
+}
+
+const Backend backend{
+    .start = start,
+    .open = open_display,
+    .present = present,
+    .mouse_x = pointer_x,
+    .mouse_y = pointer_y,
+    .mouse_down = button_down,
+    .key_hit = key_presses,
+    .finish = finish,
+};
+
+}  // namespace
+
+void use_sdl_backend() {
+    install_backend(backend);
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <filesystem>
+
+#include "platform/headless.h"
+#include "platform/picture.h"
+#include "platform/platform.h"
+#include "png_fixtures.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr uint32_t clear = 0;  // what a transparent pixel's alpha reads as
+
+class PngLoader : public ::testing::Test {
+  protected:
+    TempDir dir;
+
+    // Writes the fixture and loads it back; nullptr when the loader refuses it.
+    const Picture* load(const PngFixture& fixture) { return load_bytes(encode_png(fixture)); }
+
+    const Picture* load_bytes(const std::string& bytes) {
+        dir.write("fixture.png", bytes);
+        return load_image((dir.path() / "fixture.png").string(), default_image_flags);
+    }
+};
+
+uint32_t alpha(uint32_t argb) {
+    return argb >> 24;
+}
+
+TEST_F(PngLoader, RgbWithoutAlphaHasBlackMadeTransparent) {
+    PngFixture f;
+    f.width = 4;
+    f.rows = {0, 0, 0, 1, 0, 0, 0, 0, 1, 255, 255, 255};
+    const Picture* picture = load(f);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, 4);
+    EXPECT_EQ(picture->height, 1);
+    EXPECT_TRUE(picture->filtered);
+    EXPECT_EQ(alpha(picture->pixels[0]), clear);
+    EXPECT_EQ(picture->pixels[1], 0xFF010000u);
+    EXPECT_EQ(picture->pixels[2], 0xFF000001u);
+    EXPECT_EQ(picture->pixels[3], 0xFFFFFFFFu);
+}
+
+TEST_F(PngLoader, RgbaAlphaBecomesAllOrNothingAtOneHalf) {
+    PngFixture f;
+    f.width = 4;
+    f.color_type = PNG_COLOR_TYPE_RGB_ALPHA;
+    f.rows = {10, 20, 30, 127, 10, 20, 30, 128, 0, 0, 0, 255, 200, 100, 50, 0};
+    const Picture* picture = load(f);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(alpha(picture->pixels[0]), clear);
+    EXPECT_EQ(picture->pixels[1], 0xFF0A141Eu);
+    // With an alpha channel black is a colour like any other.
+    EXPECT_EQ(picture->pixels[2], 0xFF000000u);
+    EXPECT_EQ(alpha(picture->pixels[3]), clear);
+}
+
+TEST_F(PngLoader, PaletteWithTransparencyKeepsBlack) {
+    PngFixture f;
+    f.width = 3;
+    f.color_type = PNG_COLOR_TYPE_PALETTE;
+    f.palette = {0, 0, 0, 255, 0, 0, 0, 255, 0};
+    f.palette_alpha = {255, 0, 200};
+    f.rows = {0, 1, 2};
+    const Picture* picture = load(f);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixels[0], 0xFF000000u);
+    EXPECT_EQ(alpha(picture->pixels[1]), clear);
+    EXPECT_EQ(picture->pixels[2], 0xFF00FF00u);
+}
+
+TEST_F(PngLoader, PaletteWithoutTransparencyIsMaskedByBlack) {
+    PngFixture f;
+    f.width = 2;
+    f.color_type = PNG_COLOR_TYPE_PALETTE;
+    f.palette = {0, 0, 0, 0, 0, 255};
+    f.rows = {0, 1};
+    const Picture* picture = load(f);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(alpha(picture->pixels[0]), clear);
+    EXPECT_EQ(picture->pixels[1], 0xFF0000FFu);
+}
+
+TEST_F(PngLoader, RgbWithATransparentColourKeepsBlack) {
+    PngFixture f;
+    f.width = 3;
+    f.rows = {0, 0, 0, 10, 20, 30, 10, 20, 31};
+    f.transparent_colour = {10, 20, 30};
+    const Picture* picture = load(f);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixels[0], 0xFF000000u);
+    EXPECT_EQ(alpha(picture->pixels[1]), clear);
+    EXPECT_EQ(picture->pixels[2], 0xFF0A141Fu);
+}
+
+TEST_F(PngLoader, GreyAndGreyWithAlpha) {
+    PngFixture grey;
+    grey.width = 2;
+    grey.color_type = PNG_COLOR_TYPE_GRAY;
+    grey.rows = {0, 128};
+    const Picture* picture = load(grey);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(alpha(picture->pixels[0]), clear);
+    EXPECT_EQ(picture->pixels[1], 0xFF808080u);
+
+    PngFixture grey_alpha;
+    grey_alpha.width = 2;
+    grey_alpha.color_type = PNG_COLOR_TYPE_GRAY_ALPHA;
+    grey_alpha.rows = {0, 255, 77, 100};
+    picture = load(grey_alpha);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixels[0], 0xFF000000u);
+    EXPECT_EQ(alpha(picture->pixels[1]), clear);
+}
+
+TEST_F(PngLoader, SixteenBitChannels) {
+    PngFixture rgb;
+    rgb.width = 2;
+    rgb.bit_depth = 16;
+    rgb.rows = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const Picture* picture = load(rgb);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(alpha(picture->pixels[0]), clear);
+    EXPECT_EQ(picture->pixels[1], 0xFFFFFFFFu);
+
+    PngFixture rgba;
+    rgba.width = 2;
+    rgba.bit_depth = 16;
+    rgba.color_type = PNG_COLOR_TYPE_RGB_ALPHA;
+    rgba.rows = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
+    picture = load(rgba);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixels[0], 0xFF000000u);
+    EXPECT_EQ(alpha(picture->pixels[1]), clear);
+}
+
+TEST_F(PngLoader, BrokenFilesGiveNoPicture) {
+    PngFixture good;
+    good.width = 16;
+    good.height = 16;
+    good.rows.assign(16 * 16 * 3, 90);
+    const std::string bytes = encode_png(good);
+    ASSERT_NE(load_bytes(bytes), nullptr);
+
+    EXPECT_EQ(load_bytes(""), nullptr) << "empty";
+    EXPECT_EQ(load_bytes("not a picture at all\n"), nullptr) << "not a PNG";
+    EXPECT_EQ(load_bytes(bytes.substr(0, 8)), nullptr) << "signature only";
+    EXPECT_EQ(load_bytes(bytes.substr(0, 33)), nullptr) << "header only";
+    EXPECT_EQ(load_bytes(bytes.substr(0, bytes.size() / 2)), nullptr) << "truncated";
+    // Every pixel is there; only the closing chunk is missing, which libpng lets pass.
+    EXPECT_NE(load_bytes(bytes.substr(0, bytes.size() - 12)), nullptr) << "no end chunk";
+
+    // The compressed rows, their checksum corrected so that only their content is wrong.
+    std::string corrupt = bytes;
+    const std::size_t data = corrupt.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    const uint32_t length = (static_cast<uint8_t>(corrupt[data - 4]) << 24) |
+                            (static_cast<uint8_t>(corrupt[data - 3]) << 16) |
+                            (static_cast<uint8_t>(corrupt[data - 2]) << 8) |
+                            static_cast<uint8_t>(corrupt[data - 1]);
+    for (std::size_t i = data + 6; i < data + 4 + length; ++i) {
+        corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
+    }
+    uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(&corrupt[data]), length + 4);
+    for (int i = 0; i < 4; ++i) {
+        corrupt[data + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+    }
+    EXPECT_EQ(load_bytes(corrupt), nullptr) << "corrupt rows";
+}
+
+TEST_F(PngLoader, MissingFilesAndFoldersGiveNoPicture) {
+    EXPECT_EQ(load_image((dir.path() / "missing.png").string(), default_image_flags), nullptr);
+    std::filesystem::create_directories(dir.path() / "folder.png");
+    EXPECT_EQ(load_image((dir.path() / "folder.png").string(), default_image_flags), nullptr);
+    EXPECT_EQ(handle_from_object(nullptr), 0);
+}
+
+TEST_F(PngLoader, DeclaredSizeAboveTheLimitIsRefused) {
+    PngFixture huge;
+    huge.width = 100000;
+    huge.height = 100000;
+    huge.write_rows = false;
+    EXPECT_EQ(load(huge), nullptr);
+
+    PngFixture wide;
+    wide.width = max_picture_side + 1;
+    wide.rows.assign((max_picture_side + 1) * 3, 255);
+    EXPECT_EQ(load(wide), nullptr);
+
+    PngFixture tall;
+    tall.height = max_picture_side + 1;
+    tall.rows.assign((max_picture_side + 1) * 3, 255);
+    EXPECT_EQ(load(tall), nullptr);
+
+    PngFixture widest;
+    widest.width = max_picture_side;
+    widest.rows.assign(max_picture_side * 3, 255);
+    const Picture* picture = load(widest);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, max_picture_side);
+}
+
+TEST_F(PngLoader, EveryLoadHasAHandleOfItsOwn) {
+    PngFixture f;
+    f.width = 2;
+    f.rows = {255, 0, 0, 0, 0, 0};
+    dir.write("fx/dot.png", encode_png(f));
+    dir.enter();
+    Picture* first = load_image(".\\fx\\dot.png", default_image_flags);
+    Picture* second = load_image(".\\fx\\dot.png", default_image_flags);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const int first_handle = handle_from_object(first);
+    const int second_handle = handle_from_object(second);
+    EXPECT_GT(first_handle, 0);
+    EXPECT_NE(first_handle, second_handle);
+    EXPECT_EQ(handle_from_object(first), first_handle);
+    EXPECT_EQ(picture_from_handle(first_handle), first);
+    EXPECT_EQ(picture_from_handle(second_handle), second);
+}
+
+}  // namespace

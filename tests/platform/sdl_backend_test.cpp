@@ -1,0 +1,197 @@
+// The SDL backend runs in a child process of its own: it ends the process itself, and SDL
+// is started once per process.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/sdl.h"
+
+namespace {
+
+struct ChildResult {
+    int status = -1;  // exit status, or -1 when the child did not exit normally
+    std::string error_output;
+};
+
+ChildResult run_in_child(const std::function<void()>& body) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) {
+        return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_ends[0]);
+        dup2(pipe_ends[1], STDERR_FILENO);
+        alarm(20);  // a child that hangs must not hang the tests
+        body();
+        std::fflush(stderr);
+        _exit(42);  // the body was to end the process itself
+    }
+    close(pipe_ends[1]);
+    ChildResult result;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
+        result.error_output.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// Reports a failed check from the child on its standard error.
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "failed: %s\n", what);
+    }
+}
+
+TEST(SdlBackend, OpensTheDummyDisplayDrawsFlipsAndEnds) {
+    const ChildResult result = run_in_child([] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        use_sdl_backend();
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+        clear_screen();
+        draw_image(create_solid_picture(20, 20, 0xFF112233), 100, 100, 0);
+        draw_text("Varnholt", 10, 10);
+        const auto before = std::chrono::steady_clock::now();
+        for (int i = 0; i < 6; ++i) {
+            flip_screen(-1);
+        }
+        const auto took = std::chrono::steady_clock::now() - before;
+        check(took >= std::chrono::milliseconds(80), "six flips keep a 60 Hz pace");
+        check(took < std::chrono::milliseconds(1000), "six flips take no second");
+        check(presented_pixels()[105 * screen_width + 105] == 0xFF112233u, "the frame shown");
+        check(key_hit(27) == 0, "no Escape pressed");
+        check(mouse_down(1) == 0 && mouse_down(2) == 0, "no button held");
+        check(mouse_down(3) == 0 && key_hit(28) == 0, "unknown buttons and keys");
+        const int x = mouse_x();
+        const int y = mouse_y();
+        check(x >= 0 && x <= screen_width && y >= 0 && y <= screen_height, "pointer on screen");
+        end_program();
+    });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error_output, "");
+}
+
+TEST(SdlBackend, ATerminationRequestCountsAsOneEscapePress) {
+    const ChildResult result = run_in_child([] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        use_sdl_backend();
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+        check(key_hit(27) == 0, "nothing pressed yet");
+        std::raise(SIGTERM);
+        check(key_hit(27) == 1, "the request counts once");
+        check(key_hit(27) == 0, "and is cleared by the query");
+        end_program();
+    });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error_output, "");
+}
+
+void push_button(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void push_escape(int repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.repeat = static_cast<Uint8>(repeat);
+    SDL_PushEvent(&event);
+}
+
+TEST(SdlBackend, InputComesFromTheWindowsEvents) {
+    const ChildResult result = run_in_child([] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        use_sdl_backend();
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = 300;
+        motion.motion.y = 400;
+        SDL_PushEvent(&motion);
+        check(mouse_x() == 300 && mouse_y() == 400, "the pointer follows motion events");
+
+        push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 20, 30);
+        check(mouse_down(2) == 1 && mouse_down(2) == 1, "held until released");
+        check(mouse_down(1) == 0, "the other button is not held");
+        push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 25, 35);
+        check(mouse_down(2) == 0, "released");
+        check(mouse_x() == 25 && mouse_y() == 35, "the pointer where it was released");
+
+        // Pressed and released between two queries: still seen, once.
+        push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
+        push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60);
+        check(mouse_down(1) == 1, "a short click is seen");
+        check(mouse_down(1) == 0, "and only once");
+        push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 1);
+        check(mouse_down(1) == 0 && mouse_down(2) == 0, "the middle button is neither");
+
+        push_escape(0);
+        push_escape(1);
+        push_escape(0);
+        check(key_hit(27) == 2, "Escape presses counted, key repeats not");
+        check(key_hit(27) == 0, "cleared by the query");
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        push_escape(0);
+        flip_screen(-1);
+        check(key_hit(27) == 2, "a close request is one more press, kept over a flip");
+        end_program();
+    });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error_output, "");
+}
+
+TEST(SdlBackend, WithoutADisplayTheGameSaysSoOnOneLineAndEndsWithStatusOne) {
+    const ChildResult result = run_in_child([] {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        use_sdl_backend();
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+        std::fprintf(stderr, "the display opened\n");
+    });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.error_output.rfind("varnholt70: ", 0), 0u) << result.error_output;
+    ASSERT_FALSE(result.error_output.empty());
+    EXPECT_EQ(result.error_output.find('\n'), result.error_output.size() - 1)
+        << result.error_output;
+}
+
+TEST(SdlBackend, TheHeadlessBackendEndsWithStatusZero) {
+    const ChildResult result = run_in_child([] {
+        use_headless_backend({});
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+        end_program();
+    });
+    EXPECT_EQ(result.status, 0);
+}
+
+}  // namespace
