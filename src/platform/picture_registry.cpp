@@ -7,9 +7,40 @@ namespace {
 // Slot i holds the picture of handle i + 1; a forgotten picture leaves its slot empty.
 std::vector<std::unique_ptr<Picture>> pictures;
 
+constexpr uint32_t opaque = 0xFF000000u;
+
+bool is_drawn(uint32_t pixel) {
+    return (pixel >> 24) >= 128;
+}
+
+void find_spans(Picture& picture) {
+    picture.spans.clear();
+    picture.row_spans.assign(static_cast<std::size_t>(picture.height) + 1, 0);
+    for (int y = 0; y < picture.height; ++y) {
+        uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
+        picture.row_spans[y] = static_cast<uint32_t>(picture.spans.size());
+        int x = 0;
+        while (x < picture.width) {
+            while (x < picture.width && !is_drawn(row[x])) {
+                ++x;
+            }
+            const int start = x;
+            while (x < picture.width && is_drawn(row[x])) {
+                row[x] |= opaque;
+                ++x;
+            }
+            if (start < x) {
+                picture.spans.push_back({start, x});
+            }
+        }
+    }
+    picture.row_spans[picture.height] = static_cast<uint32_t>(picture.spans.size());
+}
+
 }  // namespace
 
 Picture* register_picture(std::unique_ptr<Picture> picture) {
+    find_spans(*picture);
     pictures.push_back(std::move(picture));
     return pictures.back().get();
 }

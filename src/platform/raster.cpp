@@ -74,9 +74,11 @@ void draw_image(int handle, double x, double y, int /*frame*/) {
     for (long long py = from_y; py < to_y; ++py) {
         const uint32_t* source = picture->pixels.data() + py * picture->width;
         uint32_t* target = back_buffer.data() + (top + py) * screen_width;
-        for (long long px = from_x; px < to_x; ++px) {
-            if ((source[px] >> 24) >= 128) {
-                target[left + px] = source[px] | black;
+        for (uint32_t i = picture->row_spans[py]; i < picture->row_spans[py + 1]; ++i) {
+            const long long start = std::max<long long>(picture->spans[i].start, from_x);
+            const long long end = std::min<long long>(picture->spans[i].end, to_x);
+            if (start < end) {
+                std::copy(source + start, source + end, target + (left + start));
             }
         }
     }
