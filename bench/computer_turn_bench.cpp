@@ -1,0 +1,162 @@
+// The computer's turn on a battle of 60 units, presented on the headless backend (frames are
+// drawn and counted but never wait for a display), beside the length the same turn takes when
+// every frame waits for a 60 Hz vertical sync; and the move search alone, which runs between
+// two frames.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "computer/computer_turn.h"
+#include "computer/move_search.h"
+#include "display/images.h"
+#include "platform/headless.h"
+#include "platform/random.h"
+#include "shell/picture_loads.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr double vsync_frame_seconds = 1.0 / 60.0;
+// Any fixed state will do: every iteration plays the same dice on the same board.
+constexpr int32_t bench_dice_state = 20251221;
+
+// The game's own pictures where the build has drawn them, so that frames cost what they do
+// in play; without them the handles stay 0 and frames draw only lines and text.
+bool load_game_pictures() {
+    static bool loaded = [] {
+        char previous[4096];
+        if (getcwd(previous, sizeof previous) == nullptr || chdir(GAME_DIR) != 0) {
+            return false;
+        }
+        load_interface_pictures();
+        load_unit_pictures();
+        const bool ok = chdir(previous) == 0;
+        return ok && img_bakboard != 0;
+    }();
+    return loaded;
+}
+
+// 30 units a side, two to a hex, seven columns apart.
+void set_up_battle() {
+    reset_game_state();
+    const int32_t codes[] = {1, 3, 4, 5, 13, 14, 15, 2, 3, 4};
+    int next = 0;
+    for (int column = 3; column <= 5; ++column) {
+        for (int row = 2; row <= 6; ++row) {
+            unit_board[column][row][1] = codes[next++ % 10];
+            unit_board[column][row][2] = codes[next++ % 10];
+        }
+    }
+    for (int column = 12; column <= 14; ++column) {
+        for (int row = 4; row <= 8; ++row) {
+            unit_board[column][row][1] = codes[next++ % 10] + 100;
+            unit_board[column][row][2] = codes[next++ % 10] + 100;
+        }
+    }
+    phase = phase_fight;
+    interacted = 1;
+    ai_pick_x = 0;
+    ai_pick_y = 0;
+    ai_fail_count = 0;
+    set_random_state(bench_dice_state);
+}
+
+void computer_turn_headless(benchmark::State& state) {
+    use_headless_backend({});
+    const bool pictures = load_game_pictures();
+    long flips = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        set_up_battle();
+        const long flips_before = headless_flip_count();
+        state.ResumeTiming();
+        computer_turn();
+        flips = headless_flip_count() - flips_before;
+    }
+    state.counters["frames"] = static_cast<double>(flips);
+    state.counters["vsync_paced_s"] = static_cast<double>(flips) * vsync_frame_seconds;
+    state.counters["pictures"] = pictures ? 1 : 0;
+}
+BENCHMARK(computer_turn_headless)->Unit(benchmark::kMillisecond);
+
+// The same turn, timed as the display would pace it: one 60 Hz frame per presented step.
+void computer_turn_vsync_paced_reference(benchmark::State& state) {
+    use_headless_backend({});
+    load_game_pictures();
+    long flips = 0;
+    for (auto _ : state) {
+        set_up_battle();
+        const long flips_before = headless_flip_count();
+        computer_turn();
+        flips = headless_flip_count() - flips_before;
+        state.SetIterationTime(static_cast<double>(flips) * vsync_frame_seconds);
+    }
+    state.counters["frames"] = static_cast<double>(flips);
+}
+BENCHMARK(computer_turn_vsync_paced_reference)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// One search for the first computer unit the sweep reaches, as at the start of a turn.
+void move_search_battle_board(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        set_up_battle();
+        sel_x = target_x = 12;
+        sel_y = target_y = 4;
+        state.ResumeTiming();
+        search_move_target();
+        benchmark::DoNotOptimize(target_x);
+    }
+}
+BENCHMARK(move_search_battle_board)->Unit(benchmark::kMicrosecond);
+
+// The longest search there is in practice: nothing to find, so it draws picks until the cap
+// and counts the rest of its 12,720 slots.
+void move_search_nothing_to_find(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset_game_state();
+        unit_board[9][5][1] = 105;
+        sel_x = target_x = 9;
+        sel_y = target_y = 5;
+        ai_pick_x = 9;
+        ai_pick_y = 5;
+        ai_fail_count = 0;
+        set_random_state(bench_dice_state);
+        state.ResumeTiming();
+        search_move_target();
+        benchmark::DoNotOptimize(ai_fail_count);
+    }
+    state.counters["count"] = ai_fail_count;
+}
+BENCHMARK(move_search_nothing_to_find)->Unit(benchmark::kMicrosecond);
+
+// Every slot draws and finds: a player unit in every layer of every cell.
+void move_search_every_slot_finds(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset_game_state();
+        for (int column = 0; column <= board_columns; ++column) {
+            for (int row = 0; row <= board_rows; ++row) {
+                for (int layer = 1; layer <= stack_layers; ++layer) {
+                    unit_board[column][row][layer] = 25;
+                }
+            }
+        }
+        sel_x = target_x = 9;
+        sel_y = target_y = 5;
+        ai_pick_x = 9;
+        ai_pick_y = 5;
+        ai_fail_count = 0;
+        set_random_state(bench_dice_state);
+        state.ResumeTiming();
+        search_move_target();
+        benchmark::DoNotOptimize(target_x);
+    }
+}
+BENCHMARK(move_search_every_slot_finds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "computer/computer_turn.h"
+#include "state/game_state.h"
+#include "state/unit_codes.h"
+
+namespace {
+
+// Codes pass through this band while the sides are exchanged, so that no code is moved twice.
+constexpr int32_t swap_parking = 300;
+
+template <typename Visit>
+void for_each_stack_layer(Visit visit) {
+    for (int column = 1; column <= board_columns; ++column) {
+        for (int row = 1; row <= board_rows; ++row) {
+            for (int layer = 1; layer <= stack_layers; ++layer) {
+                visit(unit_board[column][row][layer]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void swap_sides() {
+    for_each_stack_layer([](int32_t& code) {
+        if (in_band(code, 1, 99)) {
+            code += swap_parking;
+        }
+        if (in_band(code, side_offset + 1, side_offset + 99)) {
+            code -= side_offset;
+        }
+    });
+    for_each_stack_layer([](int32_t& code) {
+        if (code > swap_parking) {
+            code -= swap_parking - side_offset;
+        }
+    });
+}
+
+bool check_outcome() {
+    bool player_stands = false;
+    bool computer_stands = false;
+    for_each_stack_layer([&](int32_t& code) {
+        player_stands = player_stands || is_good_order(code);
+        computer_stands = computer_stands || is_enemy_good_order(code);
+    });
+    // A board with neither side in good order counts as lost.
+    if (!player_stands) {
+        phase = phase_lost;
+        return true;
+    }
+    if (!computer_stands) {
+        phase = phase_won;
+        return true;
+    }
+    return false;
+}
