@@ -27,6 +27,11 @@ bool parse_input_script(const std::string& text, InputScript& script, std::strin
 // both frames. Every later platform call of the game goes to it.
 void use_headless_backend(const InputScript& script);
 
+// Called at every Escape test, before it answers: lets a test look at the game between two
+// frames. use_headless_backend clears it.
+using FrameObserver = void (*)();
+void set_frame_observer(FrameObserver observer);
+
 // Main-loop frames that ran (Escape tests that returned 0) and flips in all.
 long headless_frame_count();
 long headless_flip_count();

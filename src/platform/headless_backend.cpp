@@ -28,6 +28,7 @@ struct Session {
 };
 
 Session session;
+FrameObserver frame_observer = nullptr;
 
 void release(Button& button) {
     if (button.held) {
@@ -57,6 +58,9 @@ void begin_frame(const ScriptEvent& event) {
 
 // The Escape test that opens the next frame.
 int escape_test() {
+    if (frame_observer != nullptr) {
+        frame_observer();
+    }
     // Buttons still held from the frame that ends now let go first, the left before the right.
     release(session.buttons[0]);
     release(session.buttons[1]);
@@ -139,8 +143,13 @@ const Backend& headless_backend() {
 void use_headless_backend(const InputScript& script) {
     session = Session{};
     session.script = script;
+    frame_observer = nullptr;
     reset_raster();
     install_backend(backend);
+}
+
+void set_frame_observer(FrameObserver observer) {
+    frame_observer = observer;
 }
 
 long headless_frame_count() {
