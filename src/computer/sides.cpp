@@ -1,4 +1,5 @@
 #include "computer/computer_turn.h"
+#include "state/board_sweep.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
 
@@ -6,17 +7,6 @@ namespace {
 
 // Codes pass through this band while the sides are exchanged, so that no code is moved twice.
 constexpr int32_t swap_parking = 300;
-
-template <typename Visit>
-void for_each_stack_layer(Visit visit) {
-    for (int column = 1; column <= board_columns; ++column) {
-        for (int row = 1; row <= board_rows; ++row) {
-            for (int layer = 1; layer <= stack_layers; ++layer) {
-                visit(unit_board[column][row][layer]);
-            }
-        }
-    }
-}
 
 }  // namespace
 

@@ -1,15 +1,11 @@
 #include "rules/fight.h"
 
 #include "rules/fire.h"
+#include "rules/guard.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
 
 namespace {
-
-constexpr int fresh_lo = 1;
-constexpr int fresh_hi = 19;
-constexpr int good_order_lo = 1;
-constexpr int good_order_hi = 49;
 
 void own_attack() {
     side_attack(fresh_lo, fresh_hi, side_offset + good_order_lo, side_offset + good_order_hi);
@@ -22,10 +18,7 @@ void enemy_attack() {
 // The guard runs once: a hit in the first attack flags the hex, and the second attack still
 // runs. Each attack counts its own strikers, so a unit routed first does not strike back.
 void fight_hex(bool enemy_first) {
-    if (sel_x > board_columns || sel_y > board_rows) {
-        return;
-    }
-    if (acted_flag(sel_x, sel_y) == 1) {
+    if (!selected_hex_may_act()) {
         return;
     }
     strike_count = 0;

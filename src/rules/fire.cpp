@@ -1,6 +1,7 @@
 #include "rules/fire.h"
 
 #include "platform/random.h"
+#include "rules/guard.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
 
@@ -8,11 +9,6 @@ namespace {
 
 // A shot hits on 50..100: 51 of the 100 values.
 constexpr int hit_threshold = 49;
-
-constexpr int fresh_lo = 1;
-constexpr int fresh_hi = 19;
-constexpr int good_order_lo = 1;
-constexpr int good_order_hi = 49;
 
 }  // namespace
 
@@ -46,11 +42,7 @@ void side_attack(int striker_lo, int striker_hi, int target_lo, int target_hi) {
 }
 
 void fire_hex() {
-    // Bounds first, so that the flag is read only for a hex of the board.
-    if (sel_x > board_columns || sel_y > board_rows) {
-        return;
-    }
-    if (acted_flag(sel_x, sel_y) == 1) {
+    if (!selected_hex_may_act()) {
         return;
     }
     strike_count = 0;

@@ -1,6 +1,8 @@
 #include "rules/rally.h"
 
 #include "platform/random.h"
+#include "rules/guard.h"
+#include "state/board_sweep.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
 
@@ -17,26 +19,18 @@ constexpr int other_moved_hi = side_offset + 35;
 // Runs once per call that passes the guard, whatever the selected hex holds, so a unit that
 // has moved twice (41..49) needs two calls to be fresh again.
 void clear_moved_band() {
-    for (int column = 1; column <= board_columns; ++column) {
-        for (int row = 1; row <= board_rows; ++row) {
-            int32_t* stack = unit_board[column][row];
-            for (int layer = 1; layer <= stack_layers; ++layer) {
-                if (is_moved(stack[layer])) {
-                    stack[layer] -= moved_band;
-                }
-                if (in_band(stack[layer], other_moved_lo, other_moved_hi)) {
-                    stack[layer] -= moved_band;
-                }
-            }
+    for_each_stack_layer([](int32_t& code) {
+        if (is_moved(code)) {
+            code -= moved_band;
         }
-    }
+        if (in_band(code, other_moved_lo, other_moved_hi)) {
+            code -= moved_band;
+        }
+    });
 }
 
 int rally_hex(bool flag_every_roll) {
-    if (sel_x > board_columns || sel_y > board_rows) {
-        return 0;
-    }
-    if (acted_flag(sel_x, sel_y) == 1) {
+    if (!selected_hex_may_act()) {
         return 0;
     }
     clear_moved_band();

@@ -1,5 +1,6 @@
 #include "shell/end_turn.h"
 
+#include "state/board_sweep.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
 
@@ -7,17 +8,6 @@ namespace {
 
 constexpr int player_stack_limit = 5;
 constexpr int end_turn_compactions = 8;
-
-template <typename Visit>
-void for_each_stack_layer(Visit visit) {
-    for (int column = 1; column <= board_columns; ++column) {
-        for (int row = 1; row <= board_rows; ++row) {
-            for (int layer = 1; layer <= stack_layers; ++layer) {
-                visit(unit_board[column][row][layer]);
-            }
-        }
-    }
-}
 
 }  // namespace
 
