@@ -19,10 +19,10 @@
 
 namespace {
 
-// Fewer turns where the build is slow (sanitizers): VARNHOLT_SOAK_TURNS scales the runs.
+// Fewer turns where the build is slow (sanitizers): VARNHOLT_SOAK_PERCENT scales the runs.
 int turns(int wanted) {
-    const char* scale = std::getenv("VARNHOLT_SOAK_TURNS");
-    return scale == nullptr ? wanted : std::max(1, wanted * std::atoi(scale) / 200);
+    const char* percent = std::getenv("VARNHOLT_SOAK_PERCENT");
+    return percent == nullptr ? wanted : std::max(1, wanted * std::atoi(percent) / 100);
 }
 
 struct Watch {
