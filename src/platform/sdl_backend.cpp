@@ -125,8 +125,10 @@ int open_display(int width, int height, int, int, int) {
     if (display.renderer == nullptr) {
         no_display(with_sdl_error("cannot draw into the window"));
     }
-    // The raster keeps its size; the renderer scales it to the screen, letterboxed.
+    // The raster keeps its size; the renderer scales it to the screen, letterboxed, with the
+    // pictures' bilinear filtering.
     SDL_RenderSetLogicalSize(display.renderer, screen_width, screen_height);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     display.texture = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
     if (display.texture == nullptr) {
