@@ -29,7 +29,9 @@ inline Board unit_board;
 // Only layer 1 is used: the hex's acted flag.
 inline Board acted_board;
 
-inline int32_t& acted_flag(int column, int row) { return acted_board[column][row][1]; }
+inline int32_t& acted_flag(int column, int row) {
+    return acted_board[column][row][1];
+}
 
 inline int32_t sel_x = 4;
 inline int32_t sel_y = 3;
