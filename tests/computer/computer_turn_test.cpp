@@ -1,17 +1,14 @@
-#include <array>
 #include <cstring>
 
 #include "board_fixture.h"
 #include "computer/computer_turn.h"
-#include "dice.h"
+#include "support/dice.h"
 
 namespace {
 
-using Stack = std::array<int32_t, 8>;
-
 struct StartCase {
     const char* name;
-    std::initializer_list<int32_t> stack;
+    Stack stack;
     int32_t phase_after;
 };
 
@@ -84,10 +81,10 @@ TEST_F(ComputerTurnTest, AFullTurnLeavesItsTracesCleared) {
     EXPECT_EQ(sel_y, 2);
     EXPECT_EQ(target_x, 16);
     EXPECT_EQ(target_y, 2);
-    EXPECT_EQ(stack_of(3, 4), (Stack{7, 8}));
-    EXPECT_EQ(stack_of(3, 5), (Stack{101}));
-    EXPECT_EQ(stack_of(12, 9), (Stack{1, 151}));
-    EXPECT_EQ(stack_of(16, 2), (Stack{105, 53}));
+    EXPECT_EQ(stack_at(3, 4), (Stack{7, 8}));
+    EXPECT_EQ(stack_at(3, 5), (Stack{101}));
+    EXPECT_EQ(stack_at(12, 9), (Stack{1, 151}));
+    EXPECT_EQ(stack_at(16, 2), (Stack{105, 53}));
     // Seven occupied layers in Movement, Fire and Fight, and 170 rally steps.
     EXPECT_EQ(headless_flip_count(), 3 * 7 + 170);
 }
@@ -103,7 +100,7 @@ TEST_F(ComputerTurnTest, ATurnThatRoutsTheLastPlayerUnitEndsLost) {
         set_random_state(state);
         computer_turn();
         lost = phase == phase_lost;
-        state = stepped(state, 1);
+        state = state_after(state, 1);
     }
     ASSERT_TRUE(lost);
     EXPECT_EQ(unit_board[4][4][1], 55);

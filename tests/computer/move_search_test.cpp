@@ -3,7 +3,7 @@
 
 #include "board_fixture.h"
 #include "computer/search_windows.h"
-#include "dice.h"
+#include "support/dice.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ TEST_F(LayerPicksTest, EachRollClearsItsRowAndTheFirstTwoStayOn) {
                 << "layer " << layer;
         }
         // The roll and the discarded 1..2.
-        EXPECT_EQ(draws_between(start, random_state()), 2);
+        EXPECT_EQ(draws_since(start), 2);
     }
 }
 
@@ -48,7 +48,7 @@ TEST_F(MoveSearchTest, NoPlayerUnitInGoodOrderLeavesTheTarget) {
     EXPECT_EQ(sel_y, 5);
     // Without a find every count below the cap is one drawn pick.
     const long picks = ai_fail_count < ai_fail_cap ? ai_fail_count : ai_fail_cap;
-    EXPECT_EQ(draws_between(start, random_state()), 2 * picks);
+    EXPECT_EQ(draws_since(start), 2 * picks);
 }
 
 TEST_F(MoveSearchTest, PicksAboveFiftyAreDrawnAgainUntilTheCap) {
@@ -65,7 +65,7 @@ TEST_F(MoveSearchTest, PicksAboveFiftyAreDrawnAgainUntilTheCap) {
     const int32_t start = random_state();
     search_move_target();
     // The first slot draws until the cap; every later slot only counts.
-    EXPECT_EQ(draws_between(start, random_state()), 2 * ai_fail_cap);
+    EXPECT_EQ(draws_since(start), 2 * ai_fail_cap);
     int32_t slots = 16 * window_cells(sweep_window(0, 0, 1));
     for (int radius = 2; radius <= search_radii; ++radius) {
         slots += 16 * window_cells(sweep_window(ai_pick_x, ai_pick_y, radius));
@@ -85,7 +85,7 @@ TEST_F(MoveSearchTest, TheLastPickBelowTheCapDrawsColumnThenRow) {
     const int expected_row = random_int(4, 7);
     set_random_state(start);
     search_move_target();
-    EXPECT_EQ(draws_between(start, random_state()), 2);
+    EXPECT_EQ(draws_since(start), 2);
     EXPECT_EQ(ai_pick_x, expected_column);
     EXPECT_EQ(ai_pick_y, expected_row);
 }
@@ -129,7 +129,7 @@ TEST_F(MoveSearchTest, AStandingPickThatFindsRestartsTheDrawing) {
     ai_fail_count = ai_fail_cap;
     const int32_t start = random_state();
     search_move_target();
-    EXPECT_GT(draws_between(start, random_state()), 0);
+    EXPECT_GT(draws_since(start), 0);
     EXPECT_LE(ai_fail_count, ai_fail_cap);
     EXPECT_EQ(target_x, 10);
     EXPECT_EQ(target_y, 3);

@@ -10,9 +10,9 @@ using SidesTest = BoardTest;
 TEST_F(SidesTest, SwapExchangesBandsAndTwiceRestores) {
     put_stack(3, 4, {7, 21, 57, 101, 121, 157});
     swap_sides();
-    EXPECT_EQ(stack_of(3, 4), (std::array<int32_t, 8>{107, 121, 157, 1, 21, 57, 0, 0}));
+    EXPECT_EQ(stack_at(3, 4), (Stack{107, 121, 157, 1, 21, 57, 0, 0}));
     swap_sides();
-    EXPECT_EQ(stack_of(3, 4), (std::array<int32_t, 8>{7, 21, 57, 101, 121, 157, 0, 0}));
+    EXPECT_EQ(stack_at(3, 4), (Stack{7, 21, 57, 101, 121, 157, 0, 0}));
 }
 
 TEST_F(SidesTest, SwapMapsEveryCodeOnce) {
@@ -60,7 +60,7 @@ TEST_F(SidesTest, SwapLeavesCellsOutsideTheStacksAlone) {
 
 struct OutcomeCase {
     const char* name;
-    std::initializer_list<int32_t> stack;
+    Stack stack;
     bool decided;
     int32_t phase_after;
 };

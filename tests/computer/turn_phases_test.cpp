@@ -1,12 +1,8 @@
-#include <array>
-
-#include "board_fixture.h"
 #include "computer/turn_phases.h"
-#include "dice.h"
+#include "board_fixture.h"
+#include "support/dice.h"
 
 namespace {
-
-using Stack = std::array<int32_t, 8>;
 
 class TurnPhasesTest : public BoardTest {
   protected:
@@ -37,9 +33,9 @@ TEST_F(TurnPhasesTest, MovementRollsPicksOnEveryOccupiedLayer) {
     EXPECT_EQ(phase, phase_movement);
     EXPECT_TRUE(no_acted_flags());
     EXPECT_EQ(headless_flip_count(), 4);
-    EXPECT_EQ(draws_between(start, random_state()), 8);
-    EXPECT_EQ(stack_of(3, 4), (Stack{7, 8, 55}));
-    EXPECT_EQ(stack_of(12, 9), (Stack{1}));
+    EXPECT_EQ(draws_since(start), 8);
+    EXPECT_EQ(stack_at(3, 4), (Stack{7, 8, 55}));
+    EXPECT_EQ(stack_at(12, 9), (Stack{1}));
     EXPECT_EQ(sel_x, 12);
     EXPECT_EQ(sel_y, 9);
     EXPECT_EQ(target_x, 12);
@@ -50,8 +46,8 @@ TEST_F(TurnPhasesTest, ComputerUnitMovesTowardsThePlayer) {
     put_stack(5, 4, {7});
     put_stack(5, 5, {105});
     play_movement_phase();
-    EXPECT_EQ(stack_of(5, 4), (Stack{7, 125}));
-    EXPECT_EQ(stack_of(5, 5), (Stack{}));
+    EXPECT_EQ(stack_at(5, 4), (Stack{7, 125}));
+    EXPECT_EQ(stack_at(5, 5), (Stack{}));
     EXPECT_EQ(headless_flip_count(), 2);
     EXPECT_EQ(target_x, 5);
     EXPECT_EQ(target_y, 4);
@@ -77,7 +73,7 @@ TEST_F(TurnPhasesTest, FirstMoveIsJudgedOnThePlayersLastFrame) {
         sel_px = sel_py = target_px = 0;
         target_py = c.target_py;
         play_movement_phase();
-        EXPECT_EQ(stack_of(5, 6), c.below);
+        EXPECT_EQ(stack_at(5, 6), c.below);
         EXPECT_EQ(headless_flip_count(), c.flips);
     }
 }
@@ -86,9 +82,9 @@ TEST_F(TurnPhasesTest, AMovedUnitIsReachedAgainButMovesOnce) {
     put_stack(5, 5, {105});
     put_stack(5, 7, {7});
     play_movement_phase();
-    EXPECT_EQ(stack_of(5, 5), (Stack{}));
-    EXPECT_EQ(stack_of(5, 6), (Stack{125}));
-    EXPECT_EQ(stack_of(5, 7), (Stack{7}));
+    EXPECT_EQ(stack_at(5, 5), (Stack{}));
+    EXPECT_EQ(stack_at(5, 6), (Stack{125}));
+    EXPECT_EQ(stack_at(5, 7), (Stack{7}));
     EXPECT_EQ(headless_flip_count(), 3);
 }
 
@@ -97,9 +93,9 @@ TEST_F(TurnPhasesTest, AMovedUnitsVisitCarriesOffTheFreshUnitBesideIt) {
     put_stack(5, 6, {106});
     put_stack(5, 7, {7});
     play_movement_phase();
-    EXPECT_EQ(stack_of(5, 5), (Stack{}));
-    EXPECT_EQ(stack_of(5, 6), (Stack{125}));
-    EXPECT_EQ(stack_of(5, 7), (Stack{7, 126}));
+    EXPECT_EQ(stack_at(5, 5), (Stack{}));
+    EXPECT_EQ(stack_at(5, 6), (Stack{125}));
+    EXPECT_EQ(stack_at(5, 7), (Stack{7, 126}));
     // (5,5), (5,6) layer 1, then both layers of (5,7): the packed (5,6) has no layer 2 left.
     EXPECT_EQ(headless_flip_count(), 4);
 }
@@ -115,9 +111,9 @@ TEST_F(TurnPhasesTest, RallyVisitsEveryHexForTheComputer) {
     EXPECT_EQ(headless_flip_count(), 170);
     EXPECT_EQ(sel_x, 17);
     EXPECT_EQ(sel_y, 10);
-    EXPECT_EQ(stack_of(2, 2), (Stack{101, 109, 5, 45}));
-    EXPECT_EQ(stack_of(9, 9), (Stack{51}));
-    EXPECT_EQ(draws_between(start, random_state()), 0);
+    EXPECT_EQ(stack_at(2, 2), (Stack{101, 109, 5, 45}));
+    EXPECT_EQ(stack_at(9, 9), (Stack{51}));
+    EXPECT_EQ(draws_since(start), 0);
     EXPECT_EQ(own_layer_pick[3], 1);
     EXPECT_TRUE(no_acted_flags());
 }
@@ -130,9 +126,9 @@ TEST_F(TurnPhasesTest, ComputerUnitsFireAtThePlayer) {
     const int32_t start = find_state([] { return random_int(1, 100) >= 50; });
     play_fire_phase();
     EXPECT_EQ(phase, phase_fire);
-    EXPECT_EQ(stack_of(4, 4), (Stack{55, 105}));
+    EXPECT_EQ(stack_at(4, 4), (Stack{55, 105}));
     // One shot, a hit; the hex's second layer finds it acted.
-    EXPECT_EQ(draws_between(start, random_state()), 1);
+    EXPECT_EQ(draws_since(start), 1);
     EXPECT_EQ(headless_flip_count(), 2);
     EXPECT_EQ(acted_flag(4, 4), 1);
     EXPECT_EQ(acted_flag(2, 2), 0);
@@ -157,9 +153,9 @@ TEST_F(TurnPhasesTest, FightRollPicksWhichSideStrikesFirst) {
             find_state([&] { return random_int(1, 10) == c.choice && random_int(1, 100) >= 50; });
         play_fight_phase();
         EXPECT_EQ(phase, phase_fight);
-        EXPECT_EQ(stack_of(4, 4), c.after);
+        EXPECT_EQ(stack_at(4, 4), c.after);
         // Choice and strike at layer 1; at layer 2 only the choice, the hex having acted.
-        EXPECT_EQ(draws_between(start, random_state()), 3);
+        EXPECT_EQ(draws_since(start), 3);
         EXPECT_EQ(headless_flip_count(), 2);
         EXPECT_EQ(sel_x, 4);
         EXPECT_EQ(sel_y, 4);
@@ -171,9 +167,9 @@ TEST_F(TurnPhasesTest, EveryOccupiedLayerGetsAFightRoll) {
     put_stack(6, 3, {25, 125, 55});
     const int32_t start = random_state();
     play_fight_phase();
-    EXPECT_EQ(draws_between(start, random_state()), 3);
+    EXPECT_EQ(draws_since(start), 3);
     EXPECT_EQ(headless_flip_count(), 3);
-    EXPECT_EQ(stack_of(6, 3), (Stack{25, 125, 55}));
+    EXPECT_EQ(stack_at(6, 3), (Stack{25, 125, 55}));
     EXPECT_TRUE(no_acted_flags());
 }
 

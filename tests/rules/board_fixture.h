@@ -1,25 +1,10 @@
 #pragma once
-// Stacks written bottom layer first, and the hex origins as the screen drawing stores them.
+// The stack helpers, the hex origins as the screen drawing stores them.
 #include <array>
 #include <cstdint>
 
 #include "state/game_state.h"
-
-using Stack = std::array<int32_t, stack_layers>;
-
-inline void put_stack(int column, int row, const Stack& stack) {
-    for (int layer = 1; layer <= stack_layers; ++layer) {
-        unit_board[column][row][layer] = stack[layer - 1];
-    }
-}
-
-inline Stack stack_at(int column, int row) {
-    Stack stack{};
-    for (int layer = 1; layer <= stack_layers; ++layer) {
-        stack[layer - 1] = unit_board[column][row][layer];
-    }
-    return stack;
-}
+#include "support/stacks.h"
 
 inline int origin_x(int column) {
     return 58 * (column - 1);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "dice.h"
 #include "platform/random.h"
 #include "rules/fight.h"
+#include "support/dice.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "dice.h"
 #include "platform/random.h"
 #include "rules/fire.h"
+#include "support/dice.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST(FireHex, FortyNineMissesAndFiftyHits) {
     for (int roll : {49, 50}) {
         select_hex(6, 6);
         put_stack(6, 6, {5, 105, 0, 0, 0, 0, 0, 0});
-        set_random_state(state_with_first_roll(roll));
+        set_random_state(find_state([&] { return random_int(1, 100) == roll; }));
         fire_hex();
         EXPECT_EQ(unit_board[6][6][2], roll == 50 ? 155 : 105) << roll;
         EXPECT_EQ(acted_flag(6, 6), roll == 50 ? 1 : 0) << roll;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "dice.h"
 #include "platform/random.h"
 #include "rules/rally.h"
+#include "support/dice.h"
 
 namespace {
 
@@ -181,7 +181,7 @@ TEST(Rally, FortyNineFailsAndFiftyRallies) {
         for (int roll : {49, 50}) {
             select_hex(3, 3);
             put_stack(3, 3, {1, 60, 0, 0, 0, 0, 0, 0});
-            set_random_state(state_with_first_roll(roll));
+            set_random_state(find_state([&] { return random_int(1, 100) == roll; }));
             run_rally(variant);
             EXPECT_EQ(unit_board[3][3][2], roll == 50 ? 10 : 60) << roll;
         }

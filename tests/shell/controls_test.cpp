@@ -1,32 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "shell/controls.h"
 #include "shell_fixture.h"
 
 namespace {
 
 using ControlsTest = ShellTest;
-
-// The first generator state from `from` on whose next draws pass `wanted`.
-int32_t find_state(const std::function<bool()>& wanted, int32_t from = 1) {
-    for (int32_t state = from;; ++state) {
-        set_random_state(state);
-        if (wanted()) {
-            set_random_state(state);
-            return state;
-        }
-    }
-}
-
-int32_t state_after(int32_t state, int draws) {
-    set_random_state(state);
-    for (int i = 0; i < draws; ++i) {
-        random_int(0, 0);
-    }
-    return random_state();
-}
 
 TEST_F(ControlsTest, NextWalksThePhases) {
     struct Case {
@@ -54,8 +33,8 @@ TEST_F(ControlsTest, NextWalksThePhases) {
 
 TEST_F(ControlsTest, ShootSweepFiresOncePerOccupiedLayer) {
     // Units of one side only: nothing to shoot at, so no draw either.
-    set_stack(3, 2, {5, 6});
-    set_stack(3, 5, {7, 8});
+    put_stack(3, 2, {5, 6});
+    put_stack(3, 5, {7, 8});
     const int32_t before = random_state();
     player_fire_sweep();
     EXPECT_EQ(headless_flip_count(), 4);
@@ -78,15 +57,8 @@ TEST_F(ControlsTest, ShootOnAnEmptyBoardKeepsTheSelection) {
 TEST_F(ControlsTest, ShootFiresFirstOnTheSelectedHex) {
     // One shooter and one target in the selected hex, and every shot missing: the hex fires
     // three times, once for the selection and once per occupied layer, one draw each.
-    set_stack(4, 3, {5, 105});
-    const int32_t start = find_state([] {
-        for (int shot = 0; shot < 3; ++shot) {
-            if (random_int(1, 100) > 49) {
-                return false;
-            }
-        }
-        return true;
-    });
+    put_stack(4, 3, {5, 105});
+    const int32_t start = state_with_pattern("mmm");
     player_fire_sweep();
     EXPECT_EQ(random_state(), state_after(start, 3));
     EXPECT_EQ(unit_board[4][3][1], 5);
@@ -115,7 +87,7 @@ TEST_F(ControlsTest, FightRollOfTenOrMoreLetsTheEnemyStrikeFirst) {
     const Case cases[] = {{10, 55, 105}, {20, 55, 105}, {9, 5, 155}, {1, 5, 155}};
     for (const Case& c : cases) {
         reset_game_state();
-        set_stack(4, 3, {5, 105});
+        put_stack(4, 3, {5, 105});
         find_state([&] { return random_int(1, 20) == c.roll && random_int(1, 100) > 49; });
         fight_button();
         EXPECT_EQ(unit_board[4][3][1], c.layer1) << "roll " << c.roll;
@@ -127,9 +99,9 @@ TEST_F(ControlsTest, FightRollOfTenOrMoreLetsTheEnemyStrikeFirst) {
 }
 
 TEST_F(ControlsTest, MoveWithoutPicksStillDrawsAndLights) {
-    set_stack(4, 3, {5});
+    put_stack(4, 3, {5});
     move_button();
-    EXPECT_EQ(random_state(), state_after_draws(1));
+    EXPECT_EQ(random_state(), state_after(random_start_state, 1));
     EXPECT_EQ(move_button_lit, 1);
     EXPECT_EQ(interacted, 1);
     EXPECT_EQ(unit_board[4][3][1], 5);
@@ -138,7 +110,7 @@ TEST_F(ControlsTest, MoveWithoutPicksStillDrawsAndLights) {
 }
 
 TEST_F(ControlsTest, MoveTakesThePickedUnitsToTheTarget) {
-    set_stack(5, 5, {5, 6, 7});
+    put_stack(5, 5, {5, 6, 7});
     sel_x = 5, sel_y = 5, target_x = 6, target_y = 5;
     // As the last frame drew the two hexes.
     sel_px = 232, sel_py = 256, target_px = 290, target_py = 288;
@@ -152,7 +124,7 @@ TEST_F(ControlsTest, MoveTakesThePickedUnitsToTheTarget) {
 
 TEST_F(ControlsTest, EndRunsTheEndOfTurnAlsoWhenTheComputerStopsAtOnce) {
     // No player unit in good order: the computer's turn only sets the phase.
-    set_stack(5, 5, {0, 103, 120});
+    put_stack(5, 5, {0, 103, 120});
     phase = phase_fight;
     end_button();
     EXPECT_EQ(phase, phase_lost);

@@ -1,29 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "shell/end_turn.h"
 #include "shell_fixture.h"
 
 namespace {
 
-using Stack = std::array<int32_t, 8>;
-
 using EndTurnTest = ShellTest;
-
-void put(int column, int row, const Stack& stack) {
-    for (int layer = 1; layer <= stack_layers; ++layer) {
-        unit_board[column][row][layer] = stack[layer - 1];
-    }
-}
-
-Stack take(int column, int row) {
-    Stack stack{};
-    for (int layer = 1; layer <= stack_layers; ++layer) {
-        stack[layer - 1] = unit_board[column][row][layer];
-    }
-    return stack;
-}
 
 TEST_F(EndTurnTest, StacksAfterTheEndOfTurn) {
     struct Case {
@@ -46,9 +28,9 @@ TEST_F(EndTurnTest, StacksAfterTheEndOfTurn) {
     for (const Case& c : cases) {
         for (auto [column, row] : {std::pair{1, 1}, std::pair{17, 10}, std::pair{9, 4}}) {
             create_boards();
-            put(column, row, c.before);
+            put_stack(column, row, c.before);
             end_turn_processing();
-            EXPECT_EQ(take(column, row), c.after) << "hex " << column << ", " << row;
+            EXPECT_EQ(stack_at(column, row), c.after) << "hex " << column << ", " << row;
         }
     }
 }
@@ -58,7 +40,7 @@ TEST_F(EndTurnTest, CountsTheTurnAndLeavesCellsOffTheBoard) {
     unit_board[3][0][2] = 7;
     unit_board[3][3][9] = 30;
     unit_board[3][3][0] = 7;
-    set_stack(3, 3, {0, 0, 7});
+    put_stack(3, 3, {0, 0, 7});
     turn_count = 4;
     acted_flag(3, 3) = 1;
     end_turn_processing();

@@ -24,7 +24,7 @@ TEST_F(MainLoopTest, ReadsTheScenarioOnceAndDrawsTwicePerFrame) {
     play("3 move 0 0\n");
     EXPECT_EQ(headless_frame_count(), 3);
     EXPECT_EQ(headless_flip_count(), 3);
-    EXPECT_EQ(random_state(), state_after_draws(1 + 2 * 3));
+    EXPECT_EQ(random_state(), state_after(random_start_state, 1 + 2 * 3));
     EXPECT_EQ(unit_board[5][5][1], 5);
     EXPECT_EQ(scenario_pending, 0);
 
@@ -129,7 +129,7 @@ TEST_F(MainLoopTest, ButtonInTheWrongPhaseIsIgnored) {
     play("1 left 28 750\n");
     EXPECT_EQ(move_button_lit, 0);
     EXPECT_EQ(interacted, 0);
-    EXPECT_EQ(random_state(), state_after_draws(2));
+    EXPECT_EQ(random_state(), state_after(random_start_state, 2));
 
     phase = phase_fire;
     unit_board[4][3][1] = 5;

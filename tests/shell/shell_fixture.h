@@ -12,6 +12,8 @@
 #include "shell/game_main.h"
 #include "shell/mouse_to_hex.h"
 #include "state/game_state.h"
+#include "support/dice.h"
+#include "support/stacks.h"
 #include "support/temp_dir.h"
 
 class ShellTest : public ::testing::Test {
@@ -38,25 +40,6 @@ class ShellTest : public ::testing::Test {
     static void play(const std::string& text) {
         use_script(text);
         run_main_loop();
-    }
-
-    // The generator's state after n draws from its start; leaves the generator as it was.
-    static int32_t state_after_draws(int n) {
-        const int32_t saved = random_state();
-        set_random_state(random_start_state);
-        for (int i = 0; i < n; ++i) {
-            random_int(0, 0);
-        }
-        const int32_t result = random_state();
-        set_random_state(saved);
-        return result;
-    }
-
-    static void set_stack(int column, int row, std::initializer_list<int32_t> codes) {
-        int layer = 1;
-        for (int32_t code : codes) {
-            unit_board[column][row][layer++] = code;
-        }
     }
 
     TempDir folder;

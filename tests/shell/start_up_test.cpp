@@ -136,7 +136,7 @@ TEST_F(StartUpTest, WithoutPictureFilesEveryHandleIsZero) {
     EXPECT_EQ(unit_board[5][5][1], 0);
     EXPECT_EQ(acted_flag(5, 5), 0);
     // The one discarded draw between the interface and the unit pictures.
-    EXPECT_EQ(random_state(), state_after_draws(1));
+    EXPECT_EQ(random_state(), state_after(random_start_state, 1));
     EXPECT_EQ(headless_flip_count(), 0);
 }
 
@@ -182,7 +182,7 @@ TEST_F(StartUpTest, EscapeBeforeTheFirstFrameRunsNoFrame) {
     EXPECT_EQ(headless_flip_count(), 0);
     EXPECT_EQ(unit_board[5][5][1], 0);
     EXPECT_EQ(scenario_pending, 1);
-    EXPECT_EQ(random_state(), state_after_draws(1));
+    EXPECT_EQ(random_state(), state_after(random_start_state, 1));
 }
 
 }  // namespace

@@ -1,27 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 #include "state/game_state.h"
+#include "support/stacks.h"
 
 namespace {
-
-using Stack = std::array<int32_t, 8>;
-
-void put(int c, int r, const Stack& stack) {
-    for (int l = 1; l <= 8; ++l) {
-        unit_board[c][r][l] = stack[l - 1];
-    }
-}
-
-Stack get(int c, int r) {
-    Stack stack{};
-    for (int l = 1; l <= 8; ++l) {
-        stack[l - 1] = unit_board[c][r][l];
-    }
-    return stack;
-}
 
 TEST(GameState, StartValues) {
     reset_game_state();
@@ -60,11 +44,11 @@ TEST(CompactStacks, PacksOneGapPerRunPerPass) {
     };
     for (const CompactCase& c : cases) {
         reset_game_state();
-        put(17, 10, c.before);
+        put_stack(17, 10, c.before);
         for (int i = 0; i < c.passes; ++i) {
             compact_stacks();
         }
-        EXPECT_EQ(get(17, 10), c.after);
+        EXPECT_EQ(stack_at(17, 10), c.after);
     }
 }
 

@@ -6,19 +6,12 @@
 
 #include "platform/random.h"
 #include "replay_run.h"
+#include "support/dice.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 const std::string scripts = std::string(SOURCE_DIR) + "/tests/whole_game/scripts/";
-
-int32_t state_after_draws(int n) {
-    set_random_state(random_start_state);
-    for (int i = 0; i < n; ++i) {
-        random_int(0, 0);
-    }
-    return random_state();
-}
 
 TEST(ReplayTest, EmptyScriptOnAnEmptyFolderRunsNoFrame) {
     TempDir game;
@@ -28,7 +21,8 @@ TEST(ReplayTest, EmptyScriptOnAnEmptyFolderRunsNoFrame) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     // Start-up draws one number before the first frame would run.
-    const std::string expected = "frames 0\nflips 0\nrng " + std::to_string(state_after_draws(1)) +
+    const std::string expected = "frames 0\nflips 0\nrng " +
+                                 std::to_string(state_after(random_start_state, 1)) +
                                  "\nphase 0\nturn_count 0\ninteracted 0\nfired_this_turn 0\n"
                                  "lit 0 0 0 0\nsel 4 3\ntarget 15 2\npx 0 0 0 0\n"
                                  "own_picks 00000000\ntarget_picks 00000000\nai 0 0 0\nend\n";
@@ -83,7 +77,8 @@ TEST(ReplayTest, OnePlayersTurnOnASmallBoard) {
     // 13 frames, 170 rally redraws and one redraw per unit in the Shoot sweep.
     EXPECT_EQ(dump_value(result, "flips"), "187");
     // No rule here had anything to roll for: start-up, two per frame, Move and Fight.
-    EXPECT_EQ(dump_value(result, "rng"), std::to_string(state_after_draws(1 + 2 * 13 + 2)));
+    EXPECT_EQ(dump_value(result, "rng"),
+              std::to_string(state_after(random_start_state, 1 + 2 * 13 + 2)));
     // The computer has no unit in good order: it declares the player the winner at once.
     EXPECT_EQ(dump_value(result, "phase"), "5");
     EXPECT_EQ(dump_value(result, "turn_count"), "1");
