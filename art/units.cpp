@@ -3,103 +3,70 @@
 #include <algorithm>
 #include <cmath>
 
+#include "emblems.h"
 #include "shapes.h"
 
 namespace {
 
-constexpr double size = counter_size;
 const Colour ink{28, 28, 36};
-const Colour paper{238, 232, 214};
 const Colour gold{226, 178, 46};
+
+Colour side_colour(const CounterLook& look) {
+    return look.computer ? Colour{172, 48, 40} : Colour{48, 84, 158};
+}
 
 // The player's counters have rounded corners, the computer's cut ones, so the sides differ
 // in shape as well as in colour.
-bool on_counter(const CounterLook& look, double x, double y) {
-    if (x < -0.5 || y < -0.5 || x > size - 0.5 || y > size - 0.5) {
+bool on_counter(const CounterLook& look, int width, int height, double x, double y) {
+    const double left = -0.5, top = -0.5, right = width - 0.5, bottom = height - 0.5;
+    if (x < left || y < top || x > right || y > bottom) {
         return false;
     }
-    const double lo = -0.5, hi = size - 0.5;
+    const double corner = look.routed ? 4.5 : 5.5;
     if (look.computer) {
-        const double cut = 6.5;
-        return (x - lo) + (y - lo) >= cut && (hi - x) + (y - lo) >= cut &&
-               (x - lo) + (hi - y) >= cut && (hi - x) + (hi - y) >= cut;
+        const double cut = corner + 1.0;
+        return (x - left) + (y - top) >= cut && (right - x) + (y - top) >= cut &&
+               (x - left) + (bottom - y) >= cut && (right - x) + (bottom - y) >= cut;
     }
-    const double r = 5.0;
-    const double cx = std::clamp(x, lo + r, hi - r);
-    const double cy = std::clamp(y, lo + r, hi - r);
-    return std::hypot(x - cx, y - cy) <= r;
+    const double cx = std::clamp(x, left + corner, right - corner);
+    const double cy = std::clamp(y, top + corner, bottom - corner);
+    return std::hypot(x - cx, y - cy) <= corner;
 }
 
-void paint_body(Image& image, const CounterLook& look) {
-    const Colour body = look.computer ? Colour{172, 48, 40} : Colour{48, 84, 158};
-    const Colour outline = shade(body, 0.35);
-    fill_region(
-        image, 0, 0, counter_size - 1, counter_size - 1,
-        [&](double x, double y) { return on_counter(look, x, y); }, outline);
+Image paint_body(const CounterLook& look, const CounterPlace& place) {
+    const int w = place.width, h = place.height;
+    Image image = make_image(w, h);
+    const Colour body = side_colour(look);
     auto inset = [&](double by) {
-        return [&look, by](double x, double y) {
-            return on_counter(look, (x - by) * size / (size - 2 * by),
-                              (y - by) * size / (size - 2 * by));
+        return [&look, w, h, by](double x, double y) {
+            return on_counter(look, w, h, (x - by) * w / (w - 2 * by), (y - by) * h / (h - 2 * by));
         };
     };
-    fill_region(image, 0, 0, counter_size - 1, counter_size - 1, inset(1.5), shade(body, 1.25));
-    fill_region(image, 0, 0, counter_size - 1, counter_size - 1, inset(2.5), body);
+    fill_region(image, 0, 0, w - 1, h - 1, inset(0), shade(body, 0.35));
+    fill_region(image, 0, 0, w - 1, h - 1, inset(1.5), shade(body, 1.25));
+    fill_region(image, 0, 0, w - 1, h - 1, inset(2.5), body);
     if (look.kind <= 2) {
         // Leaders wear a gold trim.
-        fill_region(image, 0, 0, counter_size - 1, counter_size - 1, inset(3.5), gold);
-        fill_region(image, 0, 0, counter_size - 1, counter_size - 1, inset(5.0), body);
+        fill_region(image, 0, 0, w - 1, h - 1, inset(3.5), gold);
+        fill_region(image, 0, 0, w - 1, h - 1, inset(4.8), body);
     }
+    return image;
 }
 
-void paint_box(Image& image, double x0, double y0, double x1, double y1, Colour fill) {
-    fill_polygon(image, {{x0 - 1, y0 - 1}, {x1 + 1, y0 - 1}, {x1 + 1, y1 + 1}, {x0 - 1, y1 + 1}},
-                 ink);
-    fill_polygon(image, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, fill);
-}
-
-// The emblem box: 32 x 22, over the middle of the counter's upper part.
-constexpr double box_left = 9, box_top = 8, box_right = 41, box_bottom = 30;
-
-void paint_line_infantry(Image& image) {
-    paint_box(image, box_left, box_top, box_right, box_bottom, paper);
-    draw_stroke(image, {box_left, box_top}, {box_right, box_bottom}, 2.0, ink);
-    draw_stroke(image, {box_left, box_bottom}, {box_right, box_top}, 2.0, ink);
-}
-
-void paint_light_infantry(Image& image) {
-    paint_box(image, box_left, box_top, box_right, box_bottom, paper);
-    // A hunting horn: the coil, the bell to the right, the mouthpiece to the left.
-    fill_ring(image, 21, 19, 3.2, 6.2, ink);
-    fill_polygon(image, {{25, 21.5}, {33, 15}, {37, 12.5}, {37, 25.5}, {33, 23}, {26, 24.5}}, ink);
-    draw_stroke(image, {15.5, 15.5}, {12, 13.5}, 2.0, ink);
-    draw_stroke(image, {21, 25}, {21, 28}, 1.4, ink);  // the cord
-}
-
-void paint_grenadiers(Image& image) {
-    paint_box(image, box_left, box_top, box_right, box_bottom, paper);
-    // A grenade: a ball, its fuse and a flame.
-    fill_disc(image, 25, 22.5, 6.3, ink);
-    fill_disc(image, 23.2, 20.7, 1.6, Colour{110, 110, 120});
-    fill_polygon(image, {{23, 14}, {27, 14}, {27, 17}, {23, 17}}, ink);
-    fill_polygon(image, {{25, 8.5}, {28.5, 12}, {27, 14}, {23, 14}, {21.5, 12}},
-                 Colour{220, 96, 28});
-    fill_polygon(image, {{25, 10.5}, {26.6, 12.5}, {25.8, 14}, {24.2, 14}, {23.4, 12.5}},
-                 Colour{252, 206, 70});
-}
-
-void paint_outlined_star(Image& image, double cx, double cy, double r) {
-    fill_star(image, cx, cy + 0.4, r + 1.6, ink);
-    fill_star(image, cx, cy, r, gold);
-}
-
-void paint_leader(Image& image, int kind) {
-    paint_box(image, box_left, box_top, box_right, box_bottom, paper);
-    if (kind == 1) {
-        paint_outlined_star(image, 25, 19.8, 9.0);
-    } else {
-        paint_outlined_star(image, 17.5, 19.8, 6.6);
-        paint_outlined_star(image, 32.5, 19.8, 6.6);
+// A yellow arrow from x0 to its point at x1, which may lie left of x0.
+void paint_moved_arrow(Image& image, double x0, double x1, double mid, double half) {
+    const double neck = x0 + (x1 - x0) * 0.62;
+    const std::vector<Point> arrow = {
+        {x0, mid - half * 0.5}, {neck, mid - half * 0.5}, {neck, mid - half},    {x1, mid},
+        {neck, mid + half},     {neck, mid + half * 0.5}, {x0, mid + half * 0.5}};
+    std::vector<Point> rim;
+    for (const Point& p : arrow) {
+        const double cx = (x0 + x1) / 2;
+        rim.push_back({(p.x - cx) * (1 + 2.4 / std::abs(x1 - x0)) + cx,
+                       (p.y - mid) * (1 + 2.4 / half) + mid});
     }
+    fill_polygon(image, rim, ink);
+    fill_polygon(image, arrow, Colour{255, 214, 60});
 }
 
 void pale(Image& image) {
@@ -110,19 +77,68 @@ void pale(Image& image) {
     }
 }
 
-void paint_strike(Image& image) {
-    draw_stroke(image, {6, 44}, {44, 6}, 5.0, Colour{60, 40, 36});
+Image draw_body(const CounterLook& look, const CounterPlace& place) {
+    Image image = paint_body(look, place);
+    const double w = place.width, h = place.height;
+    if (!look.routed) {
+        // The box high when an arrow goes under it, in the middle otherwise.
+        const double scale = 22.0 / emblem_width;
+        const double box_top = look.moved ? 6 : (h - emblem_height * scale) / 2;
+        paint_emblem(image, {6, box_top, scale}, look.kind);
+        if (look.moved) {
+            const bool left = look.computer;  // each side's arrow points at the enemy
+            paint_moved_arrow(image, left ? w - 7 : 7, left ? 7 : w - 7, h - 11.5, 4.5);
+        }
+        return image;
+    }
+    // Knocked flat, faded and struck through; beside the box the arrow of a moved unit.
+    const double scale = 18.0 / emblem_width;
+    const double box_top = (h - emblem_height * scale) / 2;
+    const double box_left = look.moved ? (look.computer ? w - 24 : 6) : (w - 18) / 2;
+    paint_emblem(image, {box_left, box_top, scale}, look.kind);
+    if (look.moved) {
+        const bool left = look.computer;
+        const double x0 = left ? box_left - 2.5 : box_left + 18 + 2.5;
+        const double x1 = left ? 4.5 : w - 4.5;
+        paint_moved_arrow(image, x0, x1, h / 2, 4.0);
+    }
+    pale(image);
+    draw_stroke(image, {4.0, h - 4.0}, {w - 4.0, 4.0}, 2.6, Colour{60, 40, 36});
+    return image;
 }
 
-void paint_moved_arrow(Image& image) {
-    const std::vector<Point> arrow = {{12, 36}, {29, 36}, {29, 33}, {38, 38.5},
-                                      {29, 44}, {29, 41}, {12, 41}};
-    std::vector<Point> rim;
-    for (const Point& p : arrow) {
-        rim.push_back({(p.x - 25) * 1.12 + 25, (p.y - 38.5) * 1.45 + 38.5});
+// A leader's standard: a pole beside the counter on the side facing the enemy, its flag
+// flying outwards, where no counter of the leader's own side ever lies.
+void paint_standard(Image& image, const CounterLook& look, const CounterPlace& place) {
+    const bool right = !look.computer;
+    const double pole = right ? place.left + place.width + 1.5 : place.left - 2.5;
+    const double top = std::max(1.0, place.top - (look.routed ? 8.0 : 9.0));
+    const double bottom = place.top + place.height - 1.5;
+    const double fly = right ? counter_picture_size - 0.5 : -0.5;
+    const double flag_top = top + 1.5;
+    const double flag_height = look.routed ? 11.0 : 14.0;
+    const double notch = right ? fly - 3.5 : fly + 3.5;
+    const double hoist = right ? pole + 1.0 : pole - 1.0;
+    const std::vector<Point> flag = {{hoist, flag_top},
+                                     {fly, flag_top},
+                                     {notch, flag_top + flag_height / 2},
+                                     {fly, flag_top + flag_height},
+                                     {hoist, flag_top + flag_height}};
+    std::vector<Point> edge;
+    for (const Point& p : flag) {
+        const double grow_x = (p.x == hoist) ? 0.0 : (right ? 1.0 : -1.0);
+        edge.push_back({p.x + grow_x, p.y + (p.y == flag_top                 ? -1.0
+                                             : p.y == flag_top + flag_height ? 1.0
+                                                                             : 0.0)});
     }
-    fill_polygon(image, rim, ink);
-    fill_polygon(image, arrow, Colour{255, 214, 60});
+    const Colour wood{92, 62, 34};
+    fill_polygon(image, edge, gold);
+    fill_polygon(image, flag, side_colour(look));
+    const double star_x = (hoist + notch) / 2;
+    fill_star(image, star_x, flag_top + flag_height / 2, look.routed ? 3.0 : 3.8, gold);
+    draw_stroke(image, {pole, top + 1.0}, {pole, bottom}, 2.0, shade(wood, 0.7));
+    draw_stroke(image, {pole, top + 1.0}, {pole, bottom}, 1.0, wood);
+    fill_disc(image, pole, top, 1.6, gold);
 }
 
 }  // namespace
@@ -161,30 +177,31 @@ CounterLook look_of_code(int code) {
     return look;
 }
 
-Image draw_counter(const CounterLook& look) {
-    Image image = make_image(counter_size, counter_size);
-    paint_body(image, look);
-    switch (look.kind) {
-        case 1:
-        case 2:
-            paint_leader(image, look.kind);
-            break;
-        case 4:
-            paint_light_infantry(image);
-            break;
-        case 5:
-            paint_grenadiers(image);
-            break;
-        default:
-            paint_line_infantry(image);
-            break;
-    }
+CounterPlace place_of(const CounterLook& look) {
+    CounterPlace place;
+    place.width = counter_width;
+    place.left = look.computer ? counter_picture_size - counter_width : 0;
     if (look.routed) {
-        pale(image);
-        paint_strike(image);
+        place.height = routed_height;
+        place.top = look.moved ? routed_moved_top : routed_top;
+    } else {
+        place.height = standing_height;
+        place.top = look.moved ? moved_top : standing_top;
     }
-    if (look.moved) {
-        paint_moved_arrow(image);
+    return place;
+}
+
+Image draw_counter(const CounterLook& look) {
+    Image image = make_image(counter_picture_size, counter_picture_size);
+    const CounterPlace place = place_of(look);
+    paste(image, draw_body(look, place), place.left, place.top);
+    if (look.kind <= 2) {
+        Image standard = make_image(counter_picture_size, counter_picture_size);
+        paint_standard(standard, look, place);
+        if (look.routed) {
+            pale(standard);
+        }
+        paste(image, standard, 0, 0);
     }
     return image;
 }

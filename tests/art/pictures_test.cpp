@@ -221,16 +221,56 @@ TEST(Pictures, ZoneLinePiecesJoinFromTheTopToThePanel) {
     EXPECT_LE(541 + d.height, 674);
 }
 
-TEST(Pictures, CountersAreOpaqueAndTellTheSidesApart) {
+// Where a counter stands in its 50 x 50 picture: the player's to the left, the computer's to
+// the right; a moved one higher than a fresh one, a routed one flat and low.
+struct Body {
+    int left, top, width, height;
+};
+
+Body body_of(int code) {
+    const bool computer = code > 100;
+    const int own = code % 100;
+    const bool routed = own >= 50;
+    const bool moved = own % 50 >= 20;
+    Body b{computer ? 14 : 0, 0, 36, routed ? 24 : 40};
+    b.top = routed ? (moved ? 16 : 25) : (moved ? 0 : 9);
+    return b;
+}
+
+bool is_leader_picture(int code) {
+    const int kind = code % 10;
+    return kind == 1 || kind == 2 || (code % 50) % 20 >= 13;  // 13..15 look like code 1
+}
+
+TEST(Pictures, CountersStandInTheirOwnPartOfThePicture) {
     for (int code : unit_picture_codes()) {
         const Decoded d = decode("files/sq" + std::to_string(code) + ".png");
         ASSERT_TRUE(d.ok) << code;
-        for (int y = 3; y <= 46; ++y) {
-            for (int x = 3; x <= 46; ++x) {
+        const Body b = body_of(code);
+        for (int y = b.top + 3; y < b.top + b.height - 3; ++y) {
+            for (int x = b.left + 3; x < b.left + b.width - 3; ++x) {
                 ASSERT_TRUE(d.opaque(x, y)) << code << " at " << x << "," << y;
             }
         }
-        EXPECT_FALSE(d.opaque(0, 0)) << code;  // clear round the counter's corner
+        EXPECT_FALSE(d.opaque(b.left, b.top)) << code;  // a rounded or cut corner
+        // Outside the counter only a leader's standard, on the side that faces the enemy.
+        int standard = 0;
+        for (int y = 0; y < d.height; ++y) {
+            for (int x = 0; x < d.width; ++x) {
+                const bool on_body =
+                    x >= b.left && x < b.left + b.width && y >= b.top && y < b.top + b.height;
+                if (on_body || !d.opaque(x, y)) {
+                    continue;
+                }
+                ASSERT_TRUE(is_leader_picture(code)) << code << " at " << x << "," << y;
+                ASSERT_TRUE(code > 100 ? x < b.left : x >= b.left + b.width)
+                    << code << " at " << x << "," << y;
+                ++standard;
+            }
+        }
+        if (is_leader_picture(code)) {
+            EXPECT_GE(standard, 150) << code;
+        }
     }
     // The same unit of the two sides must not look alike.
     for (int code : unit_picture_codes()) {

@@ -57,8 +57,8 @@ class StackingTest : public DisplayTest {
         DisplayTest::SetUp();
         int n = 0;
         for (int code : meeting_codes()) {
-            const std::string path = std::string(GAME_DIR) + "/files/sq" + std::to_string(code) +
-                                     ".png";
+            const std::string path =
+                std::string(GAME_DIR) + "/files/sq" + std::to_string(code) + ".png";
             const Picture* picture = load_image(path, default_image_flags);
             ASSERT_NE(picture, nullptr) << path;
             Counter counter{code, colour(n++), 0};
@@ -125,8 +125,9 @@ TEST_F(StackingTest, TheCounterBeneathShowsInEveryStackOfTwo) {
             if (share >= least_share && kept >= least_pixels) {
                 ++passing;
             } else if (listed++ < 20) {
-                failures << "  " << a.code << " in layer 1, " << b.code << " in layer 2: "
-                         << lower.code << " keeps " << kept << " of " << lower.opaque << "\n";
+                failures << "  " << a.code << " in layer 1, " << b.code
+                         << " in layer 2: " << lower.code << " keeps " << kept << " of "
+                         << lower.opaque << "\n";
             }
         }
     }
