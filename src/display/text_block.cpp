@@ -43,10 +43,12 @@ void draw_report_line(int index, const std::string& text) {
 }  // namespace
 
 void draw_title_block() {
+    // A turn in three lines: the two clicks, then the strip's slots and the buttons in the
+    // order a turn uses them.
     draw_text("Varnholt 70", block_x, line_y[0]);
-    draw_text("A battle of 1770", block_x, line_y[1]);
-    draw_text("Click a hex, then", block_x, line_y[2]);
-    draw_text("press Next", block_x, line_y[3]);
+    draw_text("Left-click: select", block_x, line_y[1]);
+    draw_text("Right-click: target", block_x, line_y[2]);
+    draw_text("Slots,Move,Next,End", block_x, line_y[3]);
     draw_text("Press Next To Begin Movement Phase", prompt_x, prompt_y);
 }
 

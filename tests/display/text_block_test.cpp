@@ -40,12 +40,12 @@ class TextBlockTest : public DisplayTest {
 
 TEST_F(TextBlockTest, TitleBlockBeforeTheFirstClick) {
     expect_panel_text({{"Varnholt 70", 435, 680},
-                       {"A battle of 1770", 435, 698},
-                       {"Click a hex, then", 435, 724},
-                       {"press Next", 435, 744},
+                       {"Left-click: select", 435, 698},
+                       {"Right-click: target", 435, 724},
+                       {"Slots,Move,Next,End", 435, 744},
                        {"Press Next To Begin Movement Phase", 620, 744}});
     // The extra lines keep left of the right strip.
-    for (const char* line : {"A battle of 1770", "Click a hex, then", "press Next"}) {
+    for (const char* line : {"Left-click: select", "Right-click: target", "Slots,Move,Next,End"}) {
         EXPECT_LE(std::string(line).size(), 19u);
     }
 }
@@ -161,9 +161,9 @@ TEST_F(TextBlockTest, TextLiesOverThePanelPicture) {
     const Frame expected = render([] {
         draw_image(img_dash, 0, 674, 0);
         draw_text("Varnholt 70", 435, 680);
-        draw_text("A battle of 1770", 435, 698);
-        draw_text("Click a hex, then", 435, 724);
-        draw_text("press Next", 435, 744);
+        draw_text("Left-click: select", 435, 698);
+        draw_text("Right-click: target", 435, 724);
+        draw_text("Slots,Move,Next,End", 435, 744);
         draw_text("Press Next To Begin Movement Phase", 620, 744);
     });
     EXPECT_TRUE(rows_equal(actual, expected, 674, screen_height - 1));
