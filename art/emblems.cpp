@@ -1,5 +1,7 @@
 #include "emblems.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {

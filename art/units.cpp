@@ -119,21 +119,19 @@ void paint_standard(Image& image, const CounterLook& look, const CounterPlace& p
     const double flag_height = look.routed ? 11.0 : 14.0;
     const double notch = right ? fly - 3.5 : fly + 3.5;
     const double hoist = right ? pole + 1.0 : pole - 1.0;
-    const std::vector<Point> flag = {{hoist, flag_top},
-                                     {fly, flag_top},
-                                     {notch, flag_top + flag_height / 2},
-                                     {fly, flag_top + flag_height},
-                                     {hoist, flag_top + flag_height}};
-    std::vector<Point> edge;
-    for (const Point& p : flag) {
-        const double grow_x = (p.x == hoist) ? 0.0 : (right ? 1.0 : -1.0);
-        edge.push_back({p.x + grow_x, p.y + (p.y == flag_top                 ? -1.0
-                                             : p.y == flag_top + flag_height ? 1.0
-                                                                             : 0.0)});
-    }
+    // The flag, or grown by a pixel at the top, the bottom and the fly for its gold edge.
+    auto flag = [&](double grow) {
+        const double out = right ? grow : -grow;
+        const double bottom_edge = flag_top + flag_height + grow;
+        return std::vector<Point>{{hoist, flag_top - grow},
+                                  {fly + out, flag_top - grow},
+                                  {notch + out, flag_top + flag_height / 2},
+                                  {fly + out, bottom_edge},
+                                  {hoist, bottom_edge}};
+    };
     const Colour wood{92, 62, 34};
-    fill_polygon(image, edge, gold);
-    fill_polygon(image, flag, side_colour(look));
+    fill_polygon(image, flag(1.0), gold);
+    fill_polygon(image, flag(0.0), side_colour(look));
     const double star_x = (hoist + notch) / 2;
     fill_star(image, star_x, flag_top + flag_height / 2, look.routed ? 3.0 : 3.8, gold);
     draw_stroke(image, {pole, top + 1.0}, {pole, bottom}, 2.0, shade(wood, 0.7));
