@@ -44,9 +44,13 @@ TEST_F(TextBlockTest, TitleBlockBeforeTheFirstClick) {
                        {"Click a hex, then", 435, 724},
                        {"press Next", 435, 744},
                        {"Press Next To Begin Movement Phase", 620, 744}});
-    // The extra lines keep left of the right strip.
-    for (const char* line : {"A battle of 1770", "Click a hex, then", "press Next"}) {
-        EXPECT_LE(std::string(line).size(), 19u);
+    // The title's lines end left of the right box, and "press Next" left of the prompt.
+    render([] { draw_title_block(); });
+    for (int y = 674; y < screen_height; ++y) {
+        const int right_end = y >= 744 ? 620 : screen_width;
+        for (int x = 591; x < right_end; ++x) {
+            ASSERT_EQ(pixel(x, y), black) << "at " << x << "," << y;
+        }
     }
 }
 

@@ -124,6 +124,31 @@ TEST_F(MainLoopTest, BoardPicksReadThePointerAfterTheRelease) {
     EXPECT_EQ(target_y, 2);
 }
 
+TEST_F(MainLoopTest, HandlersRollAfterBothDiscardedDraws) {
+    // A routed unit beside a leader, and Rally pressed: the rally's roll is the third draw of
+    // the frame, after the two discarded ones. The dice are chosen so that the second draw and
+    // the third give opposite outcomes.
+    struct Case {
+        bool third_rallies;
+        Stack after;
+    };
+    for (const Case c : {Case{true, {1, 1}}, Case{false, {1, 51}}}) {
+        SCOPED_TRACE(c.third_rallies);
+        reset_game_state();
+        phase = phase_rally;
+        put_stack(5, 5, {1, 51});
+        ASSERT_NE(find_state([&] {
+                      random_int(1, 100);
+                      const bool second_rallies = random_int(1, 100) > 49;
+                      const bool third_rallies = random_int(1, 100) > 49;
+                      return third_rallies == c.third_rallies && second_rallies != c.third_rallies;
+                  }),
+                  -1);
+        play("1 left 82 750\n");
+        EXPECT_EQ(stack_at(5, 5), c.after);
+    }
+}
+
 TEST_F(MainLoopTest, ButtonInTheWrongPhaseIsIgnored) {
     // Move in phase 0, and Fight and End in phase 3: no draw, no change, no interaction.
     play("1 left 28 750\n");
