@@ -38,7 +38,7 @@ CellWindow ai_pick_window;
 CellWindow ai_sweep_window;
 
 // Codes above 50 (a routed player unit or any computer unit) are drawn again.
-constexpr int32_t redraw_above = 50;
+constexpr int32_t redraw_above = routed_band;
 
 void run_pick_slot(int layer, Cell unit) {
     for (;;) {

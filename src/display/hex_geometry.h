@@ -9,18 +9,9 @@ constexpr int even_column_drop = 32;
 constexpr int hex_centre_dx = 38;
 constexpr int hex_centre_dy = 33;
 
-constexpr bool is_board_column(int column) {
-    return column >= 1 && column <= board_columns;
-}
-
 constexpr int hex_origin_x(int column) {
     return hex_width * (column - 1);
 }
 constexpr int hex_origin_y(int column, int row) {
     return hex_height * (row - 1) + (column % 2 == 0 ? even_column_drop : 0);
-}
-
-// Column 0 and row 0 are cells of the boards though no hexes; anything beyond is not.
-constexpr bool is_board_cell(int column, int row) {
-    return column >= 0 && column < board_array_columns && row >= 0 && row < board_array_rows;
 }

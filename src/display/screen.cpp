@@ -79,7 +79,7 @@ void store_origin(int column, int row, int32_t& px, int32_t& py) {
         return;
     }
     px = hex_origin_x(column);
-    if (row >= 1 && row <= board_rows) {
+    if (is_board_row(row)) {
         py = hex_origin_y(column, row);
     }
 }

@@ -58,7 +58,7 @@ void store_line() {
     const int32_t layer = scenario_fields[4];
     const int32_t code = scenario_fields[5] + scenario_fields[6] + scenario_fields[7];
     // Columns 18, 19 and rows 11..19 name no cell of the board array.
-    if (column < board_array_columns && row < board_array_rows) {
+    if (is_board_cell(column, row)) {
         unit_board[column][row][layer] = code;
     }
 }

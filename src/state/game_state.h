@@ -3,15 +3,7 @@
 // as a whole: there is no new game and no restart.
 #include <cstdint>
 
-constexpr int board_columns = 17;
-constexpr int board_rows = 10;
-constexpr int stack_layers = 8;
-
-// The boards span columns 0..17, rows 0..10 and layers 0..20; only columns 1..17,
-// rows 1..10 and layers 1..8 are the board's hexes and stacks.
-constexpr int board_array_columns = 18;
-constexpr int board_array_rows = 11;
-constexpr int board_array_layers = 21;
+#include "state/board.h"
 
 using Board = int32_t[board_array_columns][board_array_rows][board_array_layers];
 
@@ -73,7 +65,3 @@ void reset_game_state();
 void compact_stacks();
 void clear_acted_flags();
 void toggle_flag(int32_t& flag);
-
-constexpr bool is_board_hex(int column, int row) {
-    return column >= 1 && column <= board_columns && row >= 1 && row <= board_rows;
-}
