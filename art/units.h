@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "image.h"
-
-constexpr int counter_size = 50;
+#include "state/layout.h"  // counter_size
 
 struct CounterLook {
     bool computer = false;  // the computer's side, codes 101..199

@@ -4,18 +4,9 @@
 
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 
 namespace {
-
-constexpr int block_x = 435;
-constexpr int prompt_x = 620;
-// The title and the banners share these uneven line positions.
-constexpr int line_y[4] = {680, 698, 724, 744};
-constexpr int prompt_y = 744;
-
-constexpr int report_y = 680;
-// Closer than the 16-pixel cell: the report is seven lines in the panel's height.
-constexpr int report_spacing = 12;
 
 struct Banner {
     const char* lines[3];
@@ -37,16 +28,16 @@ constexpr Banner banners[6] = {
 };
 
 void draw_report_line(int index, const std::string& text) {
-    draw_text(text, block_x, report_y + report_spacing * index);
+    draw_text(text, text_block_x, report_y + report_spacing * index);
 }
 
 }  // namespace
 
 void draw_title_block() {
-    draw_text("Varnholt 70", block_x, line_y[0]);
-    draw_text("A battle of 1770", block_x, line_y[1]);
-    draw_text("Click a hex, then", block_x, line_y[2]);
-    draw_text("press Next", block_x, line_y[3]);
+    draw_text("Varnholt 70", text_block_x, banner_line_y[0]);
+    draw_text("A battle of 1770", text_block_x, banner_line_y[1]);
+    draw_text("Click a hex, then", text_block_x, banner_line_y[2]);
+    draw_text("press Next", text_block_x, banner_line_y[3]);
     draw_text("Press Next To Begin Movement Phase", prompt_x, prompt_y);
 }
 
@@ -66,9 +57,9 @@ void draw_phase_banner() {
         return;
     }
     const Banner& banner = banners[phase - phase_movement];
-    draw_text("  Varnholt ", block_x, line_y[0]);
+    draw_text("  Varnholt ", text_block_x, banner_line_y[0]);
     for (int i = 0; i < 3; ++i) {
-        draw_text(banner.lines[i], block_x, line_y[i + 1]);
+        draw_text(banner.lines[i], text_block_x, banner_line_y[i + 1]);
     }
     if (banner.prompt != nullptr) {
         draw_text(banner.prompt, prompt_x, prompt_y);

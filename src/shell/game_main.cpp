@@ -7,6 +7,7 @@
 #include "shell/handler_table.h"
 #include "shell/picture_loads.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void run_frame() {
 
 void start_up() {
     start_platform();
-    open_graphics(1024, 768, 32, 60, 0);
+    open_graphics(display_width, display_height, 32, 60, 0);
     load_interface_pictures();
     discard_mouse_draw();
     load_unit_pictures();
