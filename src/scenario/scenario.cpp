@@ -5,11 +5,6 @@
 #include "platform/text_file.h"
 #include "state/game_state.h"
 
-// The reader's working values; nothing else reads them.
-std::string scenario_line;
-std::string scenario_chars[8];
-int32_t scenario_fields[8];
-
 namespace {
 
 constexpr int line_positions = 8;
@@ -64,6 +59,15 @@ void store_line() {
 }
 
 }  // namespace
+
+void reset_scenario() {
+    scenario_line.clear();
+    for (int i = 0; i < line_positions; ++i) {
+        scenario_chars[i].clear();
+        scenario_fields[i] = 0;
+    }
+    reset_game_state();
+}
 
 int load_scenario() {
     Stream* stream = open_file_for_reading(".\\files\\scenario.txt");

@@ -1,10 +1,13 @@
 #include "shell/game_main.h"
 
+#include "computer/move_search.h"
+
 #include "display/screen.h"
 #include "display/units.h"
 #include "platform/platform.h"
 #include "scenario/scenario.h"
 #include "shell/handler_table.h"
+#include "shell/mouse_to_hex.h"
 #include "shell/picture_loads.h"
 #include "state/game_state.h"
 #include "state/layout.h"
@@ -37,6 +40,13 @@ void run_frame() {
 }
 
 }  // namespace
+
+void reset_game() {
+    scenario_pending = 1;
+    pick_column = 0;
+    reset_computer();
+    reset_scenario();
+}
 
 void start_up() {
     start_platform();

@@ -1,6 +1,8 @@
 #pragma once
-// The state the whole game shares. It is global, created once and never saved or reset
-// as a whole: there is no new game and no restart.
+// The state the whole game shares. It is global and never saved: there is no new game and no
+// restart. Tests, which play many games in one process, put every global of the game back
+// with reset_game (shell/game_main.h); each module resets its own, and the reset of a folder
+// also resets the folders it builds on, down to reset_game_state here.
 #include <cstdint>
 
 #include "state/board.h"
@@ -57,8 +59,7 @@ inline int32_t strike_count = 0;
 // Start-up creates the two boards, all zero.
 void create_boards();
 
-// Puts every value of this header back to its start value (for tests, which run many
-// games in one process).
+// Puts every value of this header back to its start value.
 void reset_game_state();
 
 // One ascending packing pass over every board hex.

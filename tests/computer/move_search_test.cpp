@@ -103,7 +103,7 @@ TEST_F(MoveSearchTest, SlotsAtTheCapDrawNothing) {
     const CapCase cases[] = {{{9, 5}, 12720}, {{0, 0}, 4640}};
     for (const CapCase& c : cases) {
         SCOPED_TRACE(c.slots);
-        reset_game_state();
+        reset_computer();
         put_stack(3, 3, {105});
         put_stack(12, 8, {7});  // never drawn, so never found
         sel_x = target_x = 3;
@@ -154,8 +154,7 @@ TEST_F(MoveSearchTest, TheTargetStepsTowardsTheFind) {
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_game_state();
-        ai_fail_count = 0;
+        reset_computer();
         put_stack(9, 5, {105});
         unit_board[c.player.column][c.player.row][2] = 27;  // moved: still in good order
         sel_x = 9;

@@ -78,7 +78,7 @@ TEST_F(SidesTest, CheckOutcomeTestsLostBeforeWon) {
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_game_state();
+        reset_computer();
         phase = phase_fight;
         put_stack(17, 10, c.stack);
         EXPECT_EQ(check_outcome(), c.decided);

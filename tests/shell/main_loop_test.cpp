@@ -46,7 +46,7 @@ TEST_F(MainLoopTest, PressesOnOrOutsideTheBoundsAreNoClick) {
         // right button on Next
         "right 244 750"};
     for (const char* press : presses) {
-        reset_game_state();
+        reset_game();
         play(std::string("1 ") + press + "\n");
         EXPECT_TRUE(untouched_by_the_player()) << press;
         EXPECT_EQ(headless_flip_count(), 1) << press;
@@ -73,13 +73,13 @@ TEST_F(MainLoopTest, PressesJustInsideTheBoundsAct) {
         {"left 1023 700", &target_layer_pick[8]},
     };
     for (const Case& c : cases) {
-        reset_game_state();
+        reset_game();
         play(std::string("1 ") + c.press + "\n");
         EXPECT_EQ(*c.flag, 1) << c.press;
         EXPECT_EQ(interacted, 1) << c.press;
     }
     for (const char* press : {"left 220 737", "left 268 765"}) {
-        reset_game_state();
+        reset_game();
         play(std::string("1 ") + press + "\n");
         EXPECT_EQ(phase, phase_movement) << press;
     }
@@ -116,7 +116,7 @@ TEST_F(MainLoopTest, BoardPicksReadThePointerAfterTheRelease) {
 
     // The left handler comes first: its release leaves the pointer on the panel, so the
     // right button, still held, is no click on the board when its handler tests it.
-    reset_game_state();
+    reset_game();
     play("1 both 600 300 386 700 560 300\n");
     EXPECT_EQ(sel_x, 7);
     EXPECT_EQ(sel_y, 3);
@@ -134,7 +134,7 @@ TEST_F(MainLoopTest, HandlersRollAfterBothDiscardedDraws) {
     };
     for (const Case c : {Case{true, {1, 1}}, Case{false, {1, 51}}}) {
         SCOPED_TRACE(c.third_rallies);
-        reset_game_state();
+        reset_game();
         phase = phase_rally;
         put_stack(5, 5, {1, 51});
         ASSERT_NE(find_state([&] {

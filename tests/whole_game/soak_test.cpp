@@ -209,10 +209,7 @@ std::string random_scenario(std::mt19937& dice) {
 
 void play(const std::filesystem::path& game_dir, const std::string& script_text) {
     std::filesystem::current_path(game_dir);
-    reset_game_state();
-    scenario_pending = 1;
-    pick_column = 0;
-    ai_pick_x = ai_pick_y = ai_fail_count = 0;
+    reset_game();
     reset_pictures();
     set_random_state(random_start_state);
     InputScript script;
