@@ -1,4 +1,5 @@
-#include "computer/computer_turn.h"
+#include "computer/sides.h"
+
 #include "state/board_sweep.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"

@@ -1,7 +1,7 @@
 #include "display/display_reset.h"
 
 #include "display/images.h"
-#include "display/text_block.h"
+#include "display/status_counts.h"
 #include "display/units.h"
 #include "state/game_state.h"
 

@@ -1,4 +1,5 @@
-#include "display/text_block.h"
+#include "display/status_counts.h"
+
 #include "state/board_sweep.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/status_counts.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
 #include "state/layout.h"

@@ -1,5 +1,7 @@
 #include "rules/move.h"
 
+#include "rules/adjacent.h"
+
 #include "state/game_state.h"
 #include "state/unit_codes.h"
 

@@ -1,8 +1,8 @@
 #include <cstring>
 #include <set>
 
-#include "board_fixture.h"
 #include "computer/search_windows.h"
+#include "computer_fixture.h"
 #include "support/dice.h"
 
 namespace {

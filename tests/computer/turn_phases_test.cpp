@@ -1,5 +1,5 @@
 #include "computer/turn_phases.h"
-#include "board_fixture.h"
+#include "computer_fixture.h"
 #include "support/dice.h"
 
 namespace {

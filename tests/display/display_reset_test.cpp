@@ -1,5 +1,5 @@
 #include "display/display_reset.h"
-#include "display/text_block.h"
+#include "display/status_counts.h"
 #include "display/units.h"
 #include "display_fixture.h"
 

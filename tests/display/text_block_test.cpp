@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "display/screen.h"
+#include "display/status_counts.h"
 #include "display/text_block.h"
 #include "display_fixture.h"
 
