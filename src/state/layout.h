@@ -39,7 +39,7 @@ constexpr int zone_line_left_x = 289;
 constexpr int zone_line_right_x = 714;
 constexpr int zone_line_pieces = 7;
 constexpr int zone_line_piece_y[zone_line_pieces] = {3, 103, 203, 303, 403, 503, 541};
-constexpr int zone_line_piece_height = board_area_height - 541;
+constexpr int zone_line_piece_height = board_area_height - zone_line_piece_y[zone_line_pieces - 1];
 
 // The panel's two strips of eight layer slots, one a side: the lit box of a slot fills it,
 // the unit counter sits inset from its corner.
