@@ -1,9 +1,7 @@
 #pragma once
-// The battlefield under the hexes: 1024 x 674, opaque everywhere, since the redraws paint
-// over the last frame without clearing it.
+// The battlefield under the hexes: the board's area of the screen, opaque everywhere, since
+// the redraws paint over the last frame without clearing it.
 #include "image.h"
-
-constexpr int board_width = 1024;
-constexpr int board_height = 674;
+#include "state/layout.h"
 
 Image draw_battlefield();

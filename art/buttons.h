@@ -3,9 +3,7 @@
 #include <string>
 
 #include "image.h"
-
-constexpr int button_width = 50;
-constexpr int button_height = 30;
+#include "state/layout.h"
 
 enum class ButtonLook { plain, lit, next, end };
 

@@ -4,13 +4,19 @@
 #include <cmath>
 
 Point hex_origin(int column, int row) {
-    const double x = 58.0 * (column - 1);
-    const double y = 64.0 * (row - 1) + (column % 2 == 0 ? 32.0 : 0.0);
-    return {x, y};
+    return {static_cast<double>(hex_origin_x(column)),
+            static_cast<double>(hex_origin_y(column, row))};
 }
 
 std::array<Point, 6> hex_corners() {
-    return {Point{0, 33}, Point{18, 1}, Point{58, 1}, Point{76, 33}, Point{58, 65}, Point{18, 65}};
+    // Each corner is another hex's corner one grid step away, so neighbours share their edges.
+    constexpr double middle = hex_centre_dy;
+    constexpr double top = hex_centre_dy - even_column_drop;
+    constexpr double bottom = hex_centre_dy + even_column_drop;
+    constexpr double right = hex_picture_width - 1;
+    constexpr double inner_left = right - hex_column_step;
+    return {Point{0, middle},     Point{inner_left, top},         Point{hex_column_step, top},
+            Point{right, middle}, Point{hex_column_step, bottom}, Point{inner_left, bottom}};
 }
 
 double hex_edge_distance(double x, double y) {

@@ -7,7 +7,7 @@
 #include "shapes.h"
 
 Image draw_hex_grid() {
-    Image image = make_image(board_width, board_height);
+    Image image = make_image(display_width, board_area_height);
     const Colour line{52, 62, 40};
     const auto corners = hex_corners();
     for (int column = 1; column <= board_columns; ++column) {
@@ -26,10 +26,10 @@ Image draw_hex_grid() {
 }
 
 Image draw_hex_frame(Colour colour) {
-    Image image = make_image(hex_width, hex_height);
+    Image image = make_image(hex_picture_width, hex_picture_height);
     const Colour edge = shade(colour, 0.35);
-    for (int y = 0; y < hex_height; ++y) {
-        for (int x = 0; x < hex_width; ++x) {
+    for (int y = 0; y < hex_picture_height; ++y) {
+        for (int x = 0; x < hex_picture_width; ++x) {
             const double d = hex_edge_distance(x, y);
             if (d <= 0.5 && d > -3.0) {
                 set_pixel(image, x, y, colour);
@@ -44,10 +44,10 @@ Image draw_hex_frame(Colour colour) {
 Image draw_acted_mark() {
     // Mask blending is all or nothing, so the mark is a sparse hatch the counters stand on,
     // with a solid badge in the hex's left corner, where no counter reaches.
-    Image image = make_image(hex_width, hex_height);
+    Image image = make_image(hex_picture_width, hex_picture_height);
     // Each hatch line is dark with a light edge, so it reads on pale and dark ground.
-    for (int y = 0; y < hex_height; ++y) {
-        for (int x = 0; x < hex_width; ++x) {
+    for (int y = 0; y < hex_picture_height; ++y) {
+        for (int x = 0; x < hex_picture_width; ++x) {
             if (hex_edge_distance(x, y) < -4.5 && (x + y) % 6 == 0) {
                 set_pixel(image, x, y, Colour{30, 30, 28});
             } else if (hex_edge_distance(x, y) < -4.5 && (x + y) % 6 == 1) {
@@ -55,17 +55,17 @@ Image draw_acted_mark() {
             }
         }
     }
-    fill_disc(image, 8, hex_centre_y, 5.5, Colour{30, 28, 26});
-    fill_disc(image, 8, hex_centre_y, 4.0, Colour{236, 232, 220});
+    fill_disc(image, 8, hex_centre_dy, 5.5, Colour{30, 28, 26});
+    fill_disc(image, 8, hex_centre_dy, 4.0, Colour{236, 232, 220});
     draw_stroke(image, {6, 31}, {10, 35}, 1.4, Colour{30, 28, 26});
     draw_stroke(image, {10, 31}, {6, 35}, 1.4, Colour{30, 28, 26});
     return image;
 }
 
 Image draw_zone_line(Colour colour) {
-    // Pieces stand at y 3, 103, ..., 503 and 541: 133 high, the last one ends at 674.
-    Image image = make_image(4, 133, shade(colour, 0.45));
-    fill_rect(image, 1, 0, 2, 133, colour);
+    // The last piece ends where the board does.
+    Image image = make_image(4, zone_line_piece_height, shade(colour, 0.45));
+    fill_rect(image, 1, 0, 2, zone_line_piece_height, colour);
     return image;
 }
 

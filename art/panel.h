@@ -1,10 +1,8 @@
 #pragma once
-// The panel under the board (1024 x 94, drawn at y 674) and the lit look of a layer slot.
+// The panel under the board (the screen's width, drawn at panel_y) and the lit look of a layer
+// slot.
 #include "image.h"
-
-constexpr int panel_width = 1024;
-constexpr int panel_height = 94;
-constexpr int slot_size = 54;
+#include "state/layout.h"
 
 Image draw_panel();
 Image draw_lit_slot();

@@ -114,7 +114,7 @@ void paint_standard(Image& image, const CounterLook& look, const CounterPlace& p
     const double pole = right ? place.left + place.width + 1.5 : place.left - 2.5;
     const double top = std::max(1.0, place.top - (look.routed ? 8.0 : 9.0));
     const double bottom = place.top + place.height - 1.5;
-    const double fly = right ? counter_picture_size - 0.5 : -0.5;
+    const double fly = right ? counter_size - 0.5 : -0.5;
     const double flag_top = top + 1.5;
     const double flag_height = look.routed ? 11.0 : 14.0;
     const double notch = right ? fly - 3.5 : fly + 3.5;
@@ -178,7 +178,7 @@ CounterLook look_of_code(int code) {
 CounterPlace place_of(const CounterLook& look) {
     CounterPlace place;
     place.width = counter_width;
-    place.left = look.computer ? counter_picture_size - counter_width : 0;
+    place.left = look.computer ? counter_size - counter_width : 0;
     if (look.routed) {
         place.height = routed_height;
         place.top = look.moved ? routed_moved_top : routed_top;
@@ -190,11 +190,11 @@ CounterPlace place_of(const CounterLook& look) {
 }
 
 Image draw_counter(const CounterLook& look) {
-    Image image = make_image(counter_picture_size, counter_picture_size);
+    Image image = make_image(counter_size, counter_size);
     const CounterPlace place = place_of(look);
     paste(image, draw_body(look, place), place.left, place.top);
     if (look.kind <= 2) {
-        Image standard = make_image(counter_picture_size, counter_picture_size);
+        Image standard = make_image(counter_size, counter_size);
         paint_standard(standard, look, place);
         if (look.routed) {
             pale(standard);

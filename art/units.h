@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "image.h"
+#include "state/layout.h"  // counter_size
 
-constexpr int counter_picture_size = 50;
 constexpr int counter_width = 36;
 constexpr int standing_height = 40;
 constexpr int routed_height = 24;

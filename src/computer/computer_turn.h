@@ -1,6 +1,3 @@
 #pragma once
+// The computer's turn: its four phases, unless a side has no unit in good order.
 void computer_turn();
-// Exchanges the two sides' codes on the whole board; twice restores it.
-void swap_sides();
-// Sets the phase to lost or won when a side has no unit in good order; true when it did.
-bool check_outcome();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "computer/search_windows.h"
+#include "display/display_reset.h"
 #include "platform/random.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
@@ -38,7 +39,7 @@ CellWindow ai_pick_window;
 CellWindow ai_sweep_window;
 
 // Codes above 50 (a routed player unit or any computer unit) are drawn again.
-constexpr int32_t redraw_above = 50;
+constexpr int32_t redraw_above = routed_band;
 
 void run_pick_slot(int layer, Cell unit) {
     for (;;) {
@@ -63,6 +64,15 @@ void run_pick_slot(int layer, Cell unit) {
 }
 
 }  // namespace
+
+void reset_computer() {
+    ai_pick_x = 0;
+    ai_pick_y = 0;
+    ai_fail_count = 0;
+    ai_pick_window = {};
+    ai_sweep_window = {};
+    reset_display();
+}
 
 void roll_layer_picks() {
     for (int layer = 1; layer <= stack_layers; ++layer) {

@@ -2,17 +2,14 @@
 // The pieces of the move search that need no dice: its windows and the direction rule.
 #include <cstdint>
 
+#include "state/board.h"
+
 // A block of board cells, bounds inclusive; column 0 and row 0 are cells but no hexes.
 struct CellWindow {
     int32_t column_low = 0;
     int32_t column_high = 0;
     int32_t row_low = 0;
     int32_t row_high = 0;
-};
-
-struct Cell {
-    int32_t column = 0;
-    int32_t row = 0;
 };
 
 constexpr int search_radii = 8;

@@ -1,4 +1,5 @@
-#include "computer/computer_turn.h"
+#include "computer/sides.h"
+
 #include "state/board_sweep.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
@@ -12,10 +13,10 @@ constexpr int32_t swap_parking = 300;
 
 void swap_sides() {
     for_each_stack_layer([](int32_t& code) {
-        if (in_band(code, 1, 99)) {
+        if (in_band(code, side_lo, side_hi)) {
             code += swap_parking;
         }
-        if (in_band(code, side_offset + 1, side_offset + 99)) {
+        if (in_band(code, side_offset + side_lo, side_offset + side_hi)) {
             code -= side_offset;
         }
     });

@@ -1,32 +1,13 @@
 #include "display/screen.h"
 
-#include "display/hex_geometry.h"
 #include "display/images.h"
 #include "display/text_block.h"
 #include "display/units.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 
 namespace {
-
-constexpr int panel_y = 674;
-
-constexpr int zone_line_left_x = 289;
-constexpr int zone_line_right_x = 714;
-constexpr int zone_line_piece_y[7] = {3, 103, 203, 303, 403, 503, 541};
-
-constexpr int left_box_x = 1;
-constexpr int right_box_x = 591;
-constexpr int box_y = 675;
-constexpr int box_width = 54;
-
-constexpr int button_y = 736;
-constexpr int move_button_x = 3;
-constexpr int rally_button_x = 57;
-constexpr int shoot_button_x = 111;
-constexpr int fight_button_x = 165;
-constexpr int next_button_x = 219;
-constexpr int end_button_x = 273;
 
 void draw_zone_line(int x) {
     for (int y : zone_line_piece_y) {
@@ -37,7 +18,7 @@ void draw_zone_line(int x) {
 void draw_lit_boxes(const int32_t* picks, int strip_x) {
     for (int layer = 1; layer <= stack_layers; ++layer) {
         if (picks[layer] == 1) {
-            draw_image(img_box, strip_x + box_width * (layer - 1), box_y, 0);
+            draw_image(img_box, strip_x + slot_width * (layer - 1), box_y, 0);
         }
     }
 }
@@ -79,7 +60,7 @@ void store_origin(int column, int row, int32_t& px, int32_t& py) {
         return;
     }
     px = hex_origin_x(column);
-    if (row >= 1 && row <= board_rows) {
+    if (is_board_row(row)) {
         py = hex_origin_y(column, row);
     }
 }

@@ -1,4 +1,5 @@
-#include "display/text_block.h"
+#include "display/status_counts.h"
+
 #include "state/board_sweep.h"
 #include "state/game_state.h"
 #include "state/unit_codes.h"
@@ -16,7 +17,7 @@ void count_status() {
             ++stat_own_leaders;
         }
         // The report stops at 135: enemy codes 136..149 are in good order but unseen.
-        if (in_band(code, 101, 135)) {
+        if (in_band(code, side_offset + good_order_lo, side_offset + pictured_moved_hi)) {
             ++stat_enemy_able;
         }
         if (is_leader(code - side_offset)) {

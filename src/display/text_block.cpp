@@ -2,20 +2,12 @@
 
 #include <string>
 
+#include "display/status_counts.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 
 namespace {
-
-constexpr int block_x = 435;
-constexpr int prompt_x = 620;
-// The title and the banners share these uneven line positions.
-constexpr int line_y[4] = {680, 698, 724, 744};
-constexpr int prompt_y = 744;
-
-constexpr int report_y = 680;
-// Closer than the 16-pixel cell: the report is seven lines in the panel's height.
-constexpr int report_spacing = 12;
 
 struct Banner {
     const char* lines[3];
@@ -37,7 +29,7 @@ constexpr Banner banners[6] = {
 };
 
 void draw_report_line(int index, const std::string& text) {
-    draw_text(text, block_x, report_y + report_spacing * index);
+    draw_text(text, text_block_x, report_y + report_spacing * index);
 }
 
 }  // namespace
@@ -45,10 +37,10 @@ void draw_report_line(int index, const std::string& text) {
 void draw_title_block() {
     // A turn in three lines: the two clicks, then the strip's slots and the buttons in the
     // order a turn uses them.
-    draw_text("Varnholt 70", block_x, line_y[0]);
-    draw_text("Left-click: select", block_x, line_y[1]);
-    draw_text("Right-click: target", block_x, line_y[2]);
-    draw_text("Slots,Move,Next,End", block_x, line_y[3]);
+    draw_text("Varnholt 70", text_block_x, banner_line_y[0]);
+    draw_text("Left-click: select", text_block_x, banner_line_y[1]);
+    draw_text("Right-click: target", text_block_x, banner_line_y[2]);
+    draw_text("Slots,Move,Next,End", text_block_x, banner_line_y[3]);
     draw_text("Press Next To Begin Movement Phase", prompt_x, prompt_y);
 }
 
@@ -68,9 +60,9 @@ void draw_phase_banner() {
         return;
     }
     const Banner& banner = banners[phase - phase_movement];
-    draw_text("  Varnholt ", block_x, line_y[0]);
+    draw_text("  Varnholt ", text_block_x, banner_line_y[0]);
     for (int i = 0; i < 3; ++i) {
-        draw_text(banner.lines[i], block_x, line_y[i + 1]);
+        draw_text(banner.lines[i], text_block_x, banner_line_y[i + 1]);
     }
     if (banner.prompt != nullptr) {
         draw_text(banner.prompt, prompt_x, prompt_y);

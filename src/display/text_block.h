@@ -1,15 +1,6 @@
 #pragma once
 // The text block of the panel: the title before the first click, the status report in
 // phase 0, the banner of every other phase.
-#include <cstdint>
-
-// Recounted from the board at every draw of the status report.
-inline int32_t stat_own_able = 0;
-inline int32_t stat_own_leaders = 0;
-inline int32_t stat_enemy_able = 0;
-inline int32_t stat_enemy_leaders = 0;
-
-void count_status();
 
 void draw_title_block();
 void draw_status_report();

@@ -1,27 +1,18 @@
 #include "display/units.h"
 
-#include "display/hex_geometry.h"
 #include "display/unit_pictures.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 
 namespace {
-
-constexpr int left_strip_x = 3;
-constexpr int right_strip_x = 593;
-constexpr int strip_y = 677;
-constexpr int strip_slot_width = 54;
-
-// Each layer sits one pixel further down and right than the one below it.
-constexpr int layer_dx = 12;
-constexpr int layer_dy = 7;
 
 void draw_hex_units(const int32_t* stack) {
     // The table's row decides which picture lies on top, the layer only within a row.
     for (const UnitPictureRow& row : unit_picture_table) {
         for (int layer = 1; layer <= stack_layers; ++layer) {
-            const int x = unit_px + layer_dx + layer;
-            const int y = unit_py + layer_dy + layer;
+            const int x = unit_px + stack_dx + stack_layer_step * layer;
+            const int y = unit_py + stack_dy + stack_layer_step * layer;
             if (stack[layer] == row.player_code) {
                 draw_image(*row.player_picture, x, y, 0);
             }
@@ -38,7 +29,7 @@ void draw_strip_slot(int column, int row, int layer, int strip_x) {
     }
     const int32_t* picture = unit_picture(unit_board[column][row][layer]);
     if (picture != nullptr) {
-        draw_image(*picture, strip_x + strip_slot_width * (layer - 1), strip_y, 0);
+        draw_image(*picture, strip_x + slot_width * (layer - 1), strip_y, 0);
     }
 }
 

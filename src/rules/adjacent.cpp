@@ -1,4 +1,5 @@
-#include "rules/move.h"
+#include "rules/adjacent.h"
+
 #include "state/game_state.h"
 
 namespace {

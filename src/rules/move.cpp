@@ -1,5 +1,7 @@
 #include "rules/move.h"
 
+#include "rules/adjacent.h"
+
 #include "state/game_state.h"
 #include "state/unit_codes.h"
 
@@ -19,10 +21,9 @@ int landing_layer(const int32_t* stack) {
 }  // namespace
 
 void move_picked_units() {
-    // Only the high side is tested: the selection is always a board hex, and the target can
-    // sit one cell below it (column 0 or row 0), which the board arrays still hold.
-    if (sel_x > board_columns || sel_y > board_rows || target_x > board_columns ||
-        target_y > board_rows) {
+    // Cells, not hexes: the selection is always a board hex, but the target can sit one cell
+    // below it (column 0 or row 0), which the board arrays still hold.
+    if (!is_board_cell(sel_x, sel_y) || !is_board_cell(target_x, target_y)) {
         return;
     }
     if (!hex_adjacent()) {

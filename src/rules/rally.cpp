@@ -13,8 +13,8 @@ constexpr int success_threshold = 49;
 
 // The other side's moved units are cleared only up to 135, not 149: the highest moved code
 // the game draws a picture for.
-constexpr int other_moved_lo = side_offset + 21;
-constexpr int other_moved_hi = side_offset + 35;
+constexpr int other_moved_lo = side_offset + moved_lo;
+constexpr int other_moved_hi = side_offset + pictured_moved_hi;
 
 // Runs once per call that passes the guard, whatever the selected hex holds, so a unit that
 // has moved twice (41..49) needs two calls to be fresh again.

@@ -5,11 +5,6 @@
 #include "platform/text_file.h"
 #include "state/game_state.h"
 
-// The reader's working values; nothing else reads them.
-std::string scenario_line;
-std::string scenario_chars[8];
-int32_t scenario_fields[8];
-
 namespace {
 
 constexpr int line_positions = 8;
@@ -58,12 +53,21 @@ void store_line() {
     const int32_t layer = scenario_fields[4];
     const int32_t code = scenario_fields[5] + scenario_fields[6] + scenario_fields[7];
     // Columns 18, 19 and rows 11..19 name no cell of the board array.
-    if (column < board_array_columns && row < board_array_rows) {
+    if (is_board_cell(column, row)) {
         unit_board[column][row][layer] = code;
     }
 }
 
 }  // namespace
+
+void reset_scenario() {
+    scenario_line.clear();
+    for (int i = 0; i < line_positions; ++i) {
+        scenario_chars[i].clear();
+        scenario_fields[i] = 0;
+    }
+    reset_game_state();
+}
 
 int load_scenario() {
     Stream* stream = open_file_for_reading(".\\files\\scenario.txt");

@@ -6,6 +6,9 @@
 int load_scenario();
 
 // The reader's working values, as the last line left them.
-extern std::string scenario_line;
-extern std::string scenario_chars[8];
-extern int32_t scenario_fields[8];
+inline std::string scenario_line;
+inline std::string scenario_chars[8];
+inline int32_t scenario_fields[8];
+
+// Empties the working values, and resets the game state.
+void reset_scenario();

@@ -9,6 +9,11 @@ namespace {
 constexpr int player_stack_limit = 5;
 constexpr int end_turn_compactions = 8;
 
+// The computer keeps its fresh codes up to 111, not only its five kinds; codes from 2000 up
+// are kept too.
+constexpr int computer_kept_hi = side_offset + 11;
+constexpr int purged_hi = 1999;
+
 }  // namespace
 
 void end_turn_processing() {
@@ -42,16 +47,16 @@ void enforce_stack_limit() {
 // the moved band, and the fresh codes 13..15 and 113..115 never do.
 void purge_codes() {
     for_each_stack_layer([](int32_t& code) {
-        if (in_band(code, 112, 149)) {
+        if (in_band(code, computer_kept_hi + 1, side_offset + good_order_hi)) {
             code = 0;
         }
-        if (in_band(code, 6, 49)) {
+        if (in_band(code, unit_kinds + 1, good_order_hi)) {
             code = 0;
         }
-        if (in_band(code, 156, 1999)) {
+        if (in_band(code, side_offset + routed_band + unit_kinds + 1, purged_hi)) {
             code = 0;
         }
-        if (in_band(code, 56, 99)) {
+        if (in_band(code, routed_band + unit_kinds + 1, side_hi)) {
             code = 0;
         }
     });

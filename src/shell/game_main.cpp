@@ -1,12 +1,16 @@
 #include "shell/game_main.h"
 
+#include "computer/move_search.h"
+
 #include "display/screen.h"
 #include "display/units.h"
 #include "platform/platform.h"
 #include "scenario/scenario.h"
 #include "shell/handler_table.h"
+#include "shell/mouse_to_hex.h"
 #include "shell/picture_loads.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 
 namespace {
 
@@ -37,9 +41,16 @@ void run_frame() {
 
 }  // namespace
 
+void reset_game() {
+    scenario_pending = 1;
+    pick_column = 0;
+    reset_computer();
+    reset_scenario();
+}
+
 void start_up() {
     start_platform();
-    open_graphics(1024, 768, 32, 60, 0);
+    open_graphics(display_width, display_height, 32, 60, 0);
     load_interface_pictures();
     discard_mouse_draw();
     load_unit_pictures();

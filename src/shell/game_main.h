@@ -4,6 +4,10 @@
 // While 1 at the top of a frame, the frame reads the scenario first.
 inline int32_t scenario_pending = 1;
 
+// Puts every global of the game back to its start value, module by module. The platform's
+// own (the generator, the pictures, the backend) are its to reset.
+void reset_game();
+
 // The platform, the display, the 85 pictures and the boards.
 void start_up();
 // Frames until Escape; returns when the Escape test before a frame finds a press.

@@ -4,6 +4,7 @@
 #include "shell/controls.h"
 #include "shell/mouse_to_hex.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 
 namespace {
 
@@ -46,31 +47,32 @@ bool may_shoot() {
     return phase == phase_fire && fired_this_turn == 0;
 }
 
-constexpr int box_top = 677;
-constexpr int box_bottom = 727;
-constexpr int button_top = 736;
-constexpr int button_bottom = 766;
+// The bounds are strict: a slot takes the presses from its counter's left edge and its top
+// edge plus one, across a slot's width and a counter's height.
+constexpr MouseHandler slot(int strip_x, int layer, void (*action)()) {
+    const int left = strip_x + slot_width * (layer - 1) - 1;
+    return {left_button, left, left + slot_width, strip_y, strip_y + counter_size, nullptr, action};
+}
 
 constexpr MouseHandler own_box(int layer, void (*action)()) {
-    const int left = 2 + 54 * (layer - 1);
-    return {left_button, left, left + 54, box_top, box_bottom, nullptr, action};
+    return slot(left_strip_x, layer, action);
 }
 
 constexpr MouseHandler target_box(int layer, void (*action)()) {
-    const int left = 592 + 54 * (layer - 1);
-    return {left_button, left, left + 54, box_top, box_bottom, nullptr, action};
+    return slot(right_strip_x, layer, action);
 }
 
 constexpr MouseHandler button(int left, bool (*condition)(), void (*action)()) {
-    return {left_button, left, left + 50, button_top, button_bottom, condition, action};
+    return {left_button, left,  left + button_width, button_y, button_y + button_height,
+            condition,   action};
 }
 
 }  // namespace
 
 // Tested in this order, which is not the buttons' order on the screen.
 const MouseHandler mouse_handlers[mouse_handler_count] = {
-    {left_button, 0, 1024, 0, 674, nullptr, left_board_click},
-    {right_button, 0, 1024, 0, 674, nullptr, right_board_click},
+    {left_button, 0, display_width, 0, board_area_height, nullptr, left_board_click},
+    {right_button, 0, display_width, 0, board_area_height, nullptr, right_board_click},
     own_box(1, own_box_click<1>),
     own_box(2, own_box_click<2>),
     own_box(3, own_box_click<3>),
@@ -87,12 +89,12 @@ const MouseHandler mouse_handlers[mouse_handler_count] = {
     target_box(6, target_box_click<6>),
     target_box(7, target_box_click<7>),
     target_box(8, target_box_click<8>),
-    button(3, in_movement, move_button),
-    button(111, may_shoot, shoot_button),
-    button(165, in_fight, fight_button),
-    button(57, in_rally, rally_button),
-    button(219, nullptr, next_button),
-    button(273, in_fight, end_button),
+    button(move_button_x, in_movement, move_button),
+    button(shoot_button_x, may_shoot, shoot_button),
+    button(fight_button_x, in_fight, fight_button),
+    button(rally_button_x, in_rally, rally_button),
+    button(next_button_x, nullptr, next_button),
+    button(end_button_x, in_fight, end_button),
 };
 
 bool click_in_rect(const MouseHandler& handler) {

@@ -43,7 +43,7 @@ void pick_hex(int32_t& column, int32_t& row) {
     if (pick_column > 0) {
         column = pick_column;
     }
-    if (column < 1 || column > board_columns) {
+    if (!is_board_column(column)) {
         return;
     }
     const Band* row_bands = column % 2 == 1 ? odd_row_bands : even_row_bands;

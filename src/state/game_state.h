@@ -1,17 +1,11 @@
 #pragma once
-// The state the whole game shares. It is global, created once and never saved or reset
-// as a whole: there is no new game and no restart.
+// The state the whole game shares. It is global and never saved: there is no new game and no
+// restart. Tests, which play many games in one process, put every global of the game back
+// with reset_game (shell/game_main.h); each module resets its own, and the reset of a folder
+// also resets the folders it builds on, down to reset_game_state here.
 #include <cstdint>
 
-constexpr int board_columns = 17;
-constexpr int board_rows = 10;
-constexpr int stack_layers = 8;
-
-// The boards span columns 0..17, rows 0..10 and layers 0..20; only columns 1..17,
-// rows 1..10 and layers 1..8 are the board's hexes and stacks.
-constexpr int board_array_columns = 18;
-constexpr int board_array_rows = 11;
-constexpr int board_array_layers = 21;
+#include "state/board.h"
 
 using Board = int32_t[board_array_columns][board_array_rows][board_array_layers];
 
@@ -65,15 +59,10 @@ inline int32_t strike_count = 0;
 // Start-up creates the two boards, all zero.
 void create_boards();
 
-// Puts every value of this header back to its start value (for tests, which run many
-// games in one process).
+// Puts every value of this header back to its start value.
 void reset_game_state();
 
 // One ascending packing pass over every board hex.
 void compact_stacks();
 void clear_acted_flags();
 void toggle_flag(int32_t& flag);
-
-constexpr bool is_board_hex(int column, int row) {
-    return column >= 1 && column <= board_columns && row >= 1 && row <= board_rows;
-}

@@ -7,10 +7,24 @@ constexpr int moved_band = 20;
 constexpr int routed_band = 50;
 
 // The bands of one side, as inclusive ranges.
-constexpr int fresh_lo = 1;
-constexpr int fresh_hi = 19;
-constexpr int good_order_lo = 1;
-constexpr int good_order_hi = 49;
+constexpr int side_lo = 1;
+constexpr int side_hi = 99;
+constexpr int fresh_lo = side_lo;
+constexpr int fresh_hi = moved_band - 1;
+constexpr int moved_lo = fresh_lo + moved_band;
+constexpr int moved_hi = routed_band - 1;
+constexpr int routed_lo = fresh_lo + routed_band;
+constexpr int routed_hi = side_hi;
+constexpr int good_order_lo = fresh_lo;
+constexpr int good_order_hi = moved_hi;
+
+// The five kinds of unit, 1..5: two leaders, then line, light and grenadier infantry. The
+// codes of a kind are its number in each band.
+constexpr int unit_kinds = 5;
+constexpr int leader_lo = 1;
+constexpr int leader_hi = 2;
+// The highest moved code that has a picture of its own: moved codes above it go unseen.
+constexpr int pictured_moved_hi = 35;
 
 constexpr bool in_band(int code, int lo, int hi) {
     return code >= lo && code <= hi;
@@ -22,17 +36,17 @@ constexpr bool is_fresh(int code) {
 }
 // 21..49: moved this turn, still in good order and still a target.
 constexpr bool is_moved(int code) {
-    return in_band(code, 21, 49);
+    return in_band(code, moved_lo, moved_hi);
 }
 // 51..99: routed, cannot act and is no target.
 constexpr bool is_routed(int code) {
-    return in_band(code, 51, 99);
+    return in_band(code, routed_lo, routed_hi);
 }
 constexpr bool is_good_order(int code) {
     return in_band(code, good_order_lo, good_order_hi);
 }
 constexpr bool is_leader(int code) {
-    return code == 1 || code == 2;
+    return in_band(code, leader_lo, leader_hi);
 }
 
 constexpr bool is_enemy_fresh(int code) {

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "board_fixture.h"
 #include "computer/computer_turn.h"
+#include "computer_fixture.h"
 #include "support/dice.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <cstring>
 #include <set>
 
-#include "board_fixture.h"
 #include "computer/search_windows.h"
+#include "computer_fixture.h"
 #include "support/dice.h"
 
 namespace {
@@ -34,6 +34,9 @@ TEST_F(LayerPicksTest, EachRollClearsItsRowAndTheFirstTwoStayOn) {
 
 using MoveSearchTest = BoardTest;
 
+// Written out, not taken from the game, so that these tests pin the cap's value.
+constexpr int32_t cap = 9300;
+
 TEST_F(MoveSearchTest, NoPlayerUnitInGoodOrderLeavesTheTarget) {
     put_stack(9, 5, {105, 121});
     put_stack(9, 4, {55, 150});
@@ -46,9 +49,9 @@ TEST_F(MoveSearchTest, NoPlayerUnitInGoodOrderLeavesTheTarget) {
     EXPECT_EQ(target_y, 5);
     EXPECT_EQ(sel_x, 9);
     EXPECT_EQ(sel_y, 5);
-    // Without a find every count below the cap is one drawn pick.
-    const long picks = ai_fail_count < ai_fail_cap ? ai_fail_count : ai_fail_cap;
-    EXPECT_EQ(draws_since(start), 2 * picks);
+    // Without a find every count up to the cap is one drawn pick, and the count runs on.
+    EXPECT_EQ(draws_since(start), 2 * cap);
+    EXPECT_GT(ai_fail_count, cap);
 }
 
 TEST_F(MoveSearchTest, PicksAboveFiftyAreDrawnAgainUntilTheCap) {
@@ -65,12 +68,12 @@ TEST_F(MoveSearchTest, PicksAboveFiftyAreDrawnAgainUntilTheCap) {
     const int32_t start = random_state();
     search_move_target();
     // The first slot draws until the cap; every later slot only counts.
-    EXPECT_EQ(draws_since(start), 2 * ai_fail_cap);
+    EXPECT_EQ(draws_since(start), 2 * cap);
     int32_t slots = 16 * window_cells(sweep_window(0, 0, 1));
     for (int radius = 2; radius <= search_radii; ++radius) {
         slots += 16 * window_cells(sweep_window(ai_pick_x, ai_pick_y, radius));
     }
-    EXPECT_EQ(ai_fail_count, ai_fail_cap + slots);
+    EXPECT_EQ(ai_fail_count, cap + slots);
     EXPECT_EQ(target_x, 1);
     EXPECT_EQ(target_y, 1);
 }
@@ -79,7 +82,7 @@ TEST_F(MoveSearchTest, TheLastPickBelowTheCapDrawsColumnThenRow) {
     put_stack(9, 5, {105});
     sel_x = target_x = 9;
     sel_y = target_y = 5;
-    ai_fail_count = ai_fail_cap - 1;
+    ai_fail_count = cap - 1;
     const int32_t start = random_state();
     const int expected_column = random_int(8, 11);  // the radius 1 pick window
     const int expected_row = random_int(4, 7);
@@ -100,18 +103,18 @@ TEST_F(MoveSearchTest, SlotsAtTheCapDrawNothing) {
     const CapCase cases[] = {{{9, 5}, 12720}, {{0, 0}, 4640}};
     for (const CapCase& c : cases) {
         SCOPED_TRACE(c.slots);
-        reset_game_state();
+        reset_computer();
         put_stack(3, 3, {105});
         put_stack(12, 8, {7});  // never drawn, so never found
         sel_x = target_x = 3;
         sel_y = target_y = 3;
         ai_pick_x = c.standing.column;
         ai_pick_y = c.standing.row;
-        ai_fail_count = ai_fail_cap;
+        ai_fail_count = cap;
         const int32_t start = random_state();
         search_move_target();
         EXPECT_EQ(random_state(), start);
-        EXPECT_EQ(ai_fail_count, ai_fail_cap + c.slots);
+        EXPECT_EQ(ai_fail_count, cap + c.slots);
         EXPECT_EQ(ai_pick_x, c.standing.column);
         EXPECT_EQ(ai_pick_y, c.standing.row);
         EXPECT_EQ(target_x, 3);
@@ -126,11 +129,11 @@ TEST_F(MoveSearchTest, AStandingPickThatFindsRestartsTheDrawing) {
     sel_y = target_y = 3;
     ai_pick_x = 10;
     ai_pick_y = 3;
-    ai_fail_count = ai_fail_cap;
+    ai_fail_count = cap;
     const int32_t start = random_state();
     search_move_target();
     EXPECT_GT(draws_since(start), 0);
-    EXPECT_LE(ai_fail_count, ai_fail_cap);
+    EXPECT_LE(ai_fail_count, cap);
     EXPECT_EQ(target_x, 10);
     EXPECT_EQ(target_y, 3);
 }
@@ -151,8 +154,7 @@ TEST_F(MoveSearchTest, TheTargetStepsTowardsTheFind) {
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_game_state();
-        ai_fail_count = 0;
+        reset_computer();
         put_stack(9, 5, {105});
         unit_board[c.player.column][c.player.row][2] = 27;  // moved: still in good order
         sel_x = 9;

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "board_fixture.h"
-#include "computer/computer_turn.h"
+#include "computer/sides.h"
+#include "computer_fixture.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(SidesTest, CheckOutcomeTestsLostBeforeWon) {
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        reset_game_state();
+        reset_computer();
         phase = phase_fight;
         put_stack(17, 10, c.stack);
         EXPECT_EQ(check_outcome(), c.decided);

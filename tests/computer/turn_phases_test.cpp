@@ -1,5 +1,5 @@
 #include "computer/turn_phases.h"
-#include "board_fixture.h"
+#include "computer_fixture.h"
 #include "support/dice.h"
 
 namespace {
@@ -51,6 +51,21 @@ TEST_F(TurnPhasesTest, ComputerUnitMovesTowardsThePlayer) {
     EXPECT_EQ(headless_flip_count(), 2);
     EXPECT_EQ(target_x, 5);
     EXPECT_EQ(target_y, 4);
+}
+
+TEST_F(TurnPhasesTest, AMovedComputerUnitStillSearches) {
+    // In good order but moved: the search draws its picks and aims the target at the find,
+    // and the move then takes nothing, the unit being no longer fresh.
+    put_stack(9, 5, {121});
+    put_stack(7, 5, {3});  // swept first, so the target is last set by the search
+    const int32_t start = random_state();
+    play_movement_phase();
+    EXPECT_EQ(stack_at(9, 5), (Stack{121}));
+    EXPECT_EQ(stack_at(7, 5), (Stack{3}));
+    EXPECT_EQ(target_x, 8);
+    EXPECT_EQ(target_y, 5);
+    // Two draws for each layer's picks; the rest are the search's.
+    EXPECT_GT(draws_since(start), 4);
 }
 
 struct LastFrameCase {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "display/display_reset.h"
 #include "display/images.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -50,13 +51,7 @@ class DisplayTest : public ::testing::Test {
     void SetUp() override {
         use_headless_backend({});
         reset_pictures();
-        reset_game_state();
-        for (int32_t* handle : interface_handles) {
-            *handle = 0;
-        }
-        for (const CodeHandle& unit : unit_handles) {
-            *unit.handle = 0;
-        }
+        reset_display();
         clear_screen();
         black = pixel(0, 0);
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "display/screen.h"
+#include "display/status_counts.h"
 #include "display/text_block.h"
 #include "display_fixture.h"
 
@@ -44,9 +45,13 @@ TEST_F(TextBlockTest, TitleBlockBeforeTheFirstClick) {
                        {"Right-click: target", 435, 724},
                        {"Slots,Move,Next,End", 435, 744},
                        {"Press Next To Begin Movement Phase", 620, 744}});
-    // The extra lines keep left of the right strip.
-    for (const char* line : {"Left-click: select", "Right-click: target", "Slots,Move,Next,End"}) {
-        EXPECT_LE(std::string(line).size(), 19u);
+    // The title's lines end left of the right box, and the last one left of the prompt.
+    render([] { draw_title_block(); });
+    for (int y = 674; y < screen_height; ++y) {
+        const int right_end = y >= 744 ? 620 : screen_width;
+        for (int x = 591; x < right_end; ++x) {
+            ASSERT_EQ(pixel(x, y), black) << "at " << x << "," << y;
+        }
     }
 }
 

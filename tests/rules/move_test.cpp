@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "board_fixture.h"
 #include "platform/random.h"
+#include "rules/adjacent.h"
 #include "rules/move.h"
+#include "rules_fixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board_fixture.h"
 #include "platform/random.h"
 #include "rules/rally.h"
+#include "rules_fixture.h"
 #include "support/dice.h"
 
 namespace {

@@ -86,7 +86,7 @@ TEST_F(ControlsTest, FightRollOfTenOrMoreLetsTheEnemyStrikeFirst) {
     };
     const Case cases[] = {{10, 55, 105}, {20, 55, 105}, {9, 5, 155}, {1, 5, 155}};
     for (const Case& c : cases) {
-        reset_game_state();
+        reset_game();
         put_stack(4, 3, {5, 105});
         find_state([&] { return random_int(1, 20) == c.roll && random_int(1, 100) > 49; });
         fight_button();

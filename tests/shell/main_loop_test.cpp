@@ -46,7 +46,7 @@ TEST_F(MainLoopTest, PressesOnOrOutsideTheBoundsAreNoClick) {
         // right button on Next
         "right 244 750"};
     for (const char* press : presses) {
-        reset_game_state();
+        reset_game();
         play(std::string("1 ") + press + "\n");
         EXPECT_TRUE(untouched_by_the_player()) << press;
         EXPECT_EQ(headless_flip_count(), 1) << press;
@@ -73,13 +73,13 @@ TEST_F(MainLoopTest, PressesJustInsideTheBoundsAct) {
         {"left 1023 700", &target_layer_pick[8]},
     };
     for (const Case& c : cases) {
-        reset_game_state();
+        reset_game();
         play(std::string("1 ") + c.press + "\n");
         EXPECT_EQ(*c.flag, 1) << c.press;
         EXPECT_EQ(interacted, 1) << c.press;
     }
     for (const char* press : {"left 220 737", "left 268 765"}) {
-        reset_game_state();
+        reset_game();
         play(std::string("1 ") + press + "\n");
         EXPECT_EQ(phase, phase_movement) << press;
     }
@@ -116,12 +116,37 @@ TEST_F(MainLoopTest, BoardPicksReadThePointerAfterTheRelease) {
 
     // The left handler comes first: its release leaves the pointer on the panel, so the
     // right button, still held, is no click on the board when its handler tests it.
-    reset_game_state();
+    reset_game();
     play("1 both 600 300 386 700 560 300\n");
     EXPECT_EQ(sel_x, 7);
     EXPECT_EQ(sel_y, 3);
     EXPECT_EQ(target_x, 15);
     EXPECT_EQ(target_y, 2);
+}
+
+TEST_F(MainLoopTest, HandlersRollAfterBothDiscardedDraws) {
+    // A routed unit beside a leader, and Rally pressed: the rally's roll is the third draw of
+    // the frame, after the two discarded ones. The dice are chosen so that the second draw and
+    // the third give opposite outcomes.
+    struct Case {
+        bool third_rallies;
+        Stack after;
+    };
+    for (const Case c : {Case{true, {1, 1}}, Case{false, {1, 51}}}) {
+        SCOPED_TRACE(c.third_rallies);
+        reset_game();
+        phase = phase_rally;
+        put_stack(5, 5, {1, 51});
+        ASSERT_NE(find_state([&] {
+                      random_int(1, 100);
+                      const bool second_rallies = random_int(1, 100) > 49;
+                      const bool third_rallies = random_int(1, 100) > 49;
+                      return third_rallies == c.third_rallies && second_rallies != c.third_rallies;
+                  }),
+                  -1);
+        play("1 left 82 750\n");
+        EXPECT_EQ(stack_at(5, 5), c.after);
+    }
 }
 
 TEST_F(MainLoopTest, ButtonInTheWrongPhaseIsIgnored) {

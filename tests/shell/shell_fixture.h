@@ -20,9 +20,7 @@ class ShellTest : public ::testing::Test {
   protected:
     ShellTest() {
         folder.enter();
-        reset_game_state();
-        scenario_pending = 1;
-        pick_column = 0;
+        reset_game();
         reset_pictures();
         set_random_state(random_start_state);
         use_headless_backend({});

@@ -105,15 +105,18 @@ TEST(ReplayTest, WholeTurnsOnTheShippedBattle) {
     EXPECT_EQ(dump_value(result, "frames"), "10");
     EXPECT_EQ(dump_value(result, "turn_count"), "2");
     EXPECT_EQ(dump_value(result, "interacted"), "1");
-    const std::string phase = dump_value(result, "phase");
-    EXPECT_TRUE(phase == "0" || phase == "5" || phase == "6") << phase;
-    if (phase == "0") {
-        // A computer's turn that played its four phases.
-        EXPECT_EQ(dump_value(result, "fired_this_turn"), "0");
-        EXPECT_EQ(dump_value(result, "own_picks"), "00000000");
-        EXPECT_EQ(dump_lines(result, "acted").size(), 0u);
-        EXPECT_GT(std::stol(dump_value(result, "flips")), 10 + 170);
-    }
+    // Both computer's turns played their four phases: no side was routed, so the game is back
+    // in the status phase with every trace of the turn cleared.
+    EXPECT_EQ(dump_value(result, "phase"), "0");
+    EXPECT_EQ(dump_value(result, "fired_this_turn"), "0");
+    EXPECT_EQ(dump_value(result, "lit"), "0 0 0 0");
+    EXPECT_EQ(dump_value(result, "own_picks"), "00000000");
+    EXPECT_EQ(dump_lines(result, "acted").size(), 0u);
+    // Ten frames and, for each computer's turn, 170 rally redraws and 138 more, one per
+    // occupied layer in the move, fire and fight sweeps.
+    EXPECT_EQ(dump_value(result, "flips"), "626");
+    // The last computer's sweep ends on the last hex with a unit.
+    EXPECT_EQ(dump_value(result, "sel"), "15 5");
 }
 
 TEST(ReplayTest, ScreenshotIsAPngOfTheScreen) {

@@ -15,6 +15,7 @@
 #include "shell/game_main.h"
 #include "shell/mouse_to_hex.h"
 #include "state/game_state.h"
+#include "state/layout.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -141,7 +142,10 @@ std::string random_turns(int count, std::mt19937& dice) {
     auto event = [&](const std::string& text) {
         script += std::to_string(++frame) + " " + text + "\n";
     };
-    auto button = [&](int x) { event("left " + std::to_string(x) + " 751"); };
+    auto button = [&](int x) {
+        const int centre_y = button_y + button_height / 2;
+        event("left " + std::to_string(x + button_width / 2) + " " + std::to_string(centre_y));
+    };
     auto random_clicks = [&](int most) {
         for (int n = pick(0, most); n > 0; --n) {
             const int kind = pick(0, 3);
@@ -149,15 +153,20 @@ std::string random_turns(int count, std::mt19937& dice) {
                                                               " " + std::to_string(pick(-5, 770))
                                                         : "";
             if (kind == 0) {
-                const int x = pick(0, 1) == 0 ? pick(3, 433) : pick(593, 1023);
-                event("left " + std::to_string(x) + " " + std::to_string(pick(678, 726)) + release);
+                const int x = pick(0, 1) == 0
+                                  ? pick(left_strip_x, left_strip_x + 8 * slot_width - 2)
+                                  : pick(right_strip_x, display_width - 1);
+                const int y = pick(strip_y + 1, strip_y + counter_size - 1);
+                event("left " + std::to_string(x) + " " + std::to_string(y) + release);
             } else {
-                event(std::string(kind == 1 ? "left " : "right ") + std::to_string(pick(1, 1023)) +
-                      " " + std::to_string(pick(1, 673)) + release);
+                event(std::string(kind == 1 ? "left " : "right ") +
+                      std::to_string(pick(1, display_width - 1)) + " " +
+                      std::to_string(pick(1, board_area_height - 1)) + release);
             }
         }
     };
-    constexpr int move = 28, rally = 82, shoot = 136, fight = 190, next = 244, end = 298;
+    constexpr int move = move_button_x, rally = rally_button_x, shoot = shoot_button_x,
+                  fight = fight_button_x, next = next_button_x, end = end_button_x;
     for (int turn = 0; turn < count; ++turn) {
         random_clicks(4);
         button(next);
@@ -200,10 +209,7 @@ std::string random_scenario(std::mt19937& dice) {
 
 void play(const std::filesystem::path& game_dir, const std::string& script_text) {
     std::filesystem::current_path(game_dir);
-    reset_game_state();
-    scenario_pending = 1;
-    pick_column = 0;
-    ai_pick_x = ai_pick_y = ai_fail_count = 0;
+    reset_game();
     reset_pictures();
     set_random_state(random_start_state);
     InputScript script;

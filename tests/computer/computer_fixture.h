@@ -13,10 +13,7 @@ class BoardTest : public ::testing::Test {
   protected:
     void SetUp() override {
         use_headless_backend({});
-        reset_game_state();
+        reset_computer();
         set_random_state(random_start_state);
-        ai_pick_x = 0;
-        ai_pick_y = 0;
-        ai_fail_count = 0;
     }
 };

@@ -4,21 +4,15 @@
 #include <cstdint>
 
 #include "state/game_state.h"
+#include "state/layout.h"
 #include "support/stacks.h"
-
-inline int origin_x(int column) {
-    return 58 * (column - 1);
-}
-inline int origin_y(int column, int row) {
-    return 64 * (row - 1) + (column % 2 == 0 ? 32 : 0);
-}
 
 // As if a frame had just been drawn with the current selected and target hex.
 inline void store_drawn_origins() {
-    sel_px = origin_x(sel_x);
-    sel_py = origin_y(sel_x, sel_y);
-    target_px = origin_x(target_x);
-    target_py = origin_y(target_x, target_y);
+    sel_px = hex_origin_x(sel_x);
+    sel_py = hex_origin_y(sel_x, sel_y);
+    target_px = hex_origin_x(target_x);
+    target_py = hex_origin_y(target_x, target_y);
 }
 
 // A copy of both boards, to show that an operation changed nothing.
