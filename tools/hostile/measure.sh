@@ -7,10 +7,11 @@
 set -euo pipefail
 build=$(realpath "${1:?usage: measure.sh BUILD_DIR [KIND...]}")
 shift
-kinds=("$@")
-[ ${#kinds[@]} -gt 0 ] || kinds=(sound text_2g checker checker_screen bomb fifo_picture fifo_scenario zero_scenario)
-limit=${MEASURE_LIMIT_S:-600}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/prepare.sh"
+kinds=("$@")
+[ ${#kinds[@]} -gt 0 ] || kinds=("${hostile_kinds[@]}")
+limit=${MEASURE_LIMIT_S:-600}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$here/make_hostile_files.py" "$work/hostile"
@@ -18,17 +19,7 @@ printf '2 move 500 300\n' >"$work/script.txt"
 
 for kind in "${kinds[@]}"; do
     game="$work/game-$kind"
-    cp -r "$build/game" "$game"
-    case $kind in
-    sound) ;;
-    text_2g | checker | checker_screen | bomb)
-        for f in "$game"/files/*.png "$game"/fx/*.png; do cp "$work/hostile/$kind.png" "$f"; done ;;
-    fifo_picture)
-        for f in "$game"/files/*.png "$game"/fx/*.png; do rm "$f"; mkfifo "$f"; done ;;
-    fifo_scenario) rm "$game/files/scenario.txt"; mkfifo "$game/files/scenario.txt" ;;
-    zero_scenario) truncate -s 1000000000 "$game/files/scenario.txt" ;;
-    *) echo "unknown kind $kind" >&2; exit 2 ;;
-    esac
+    prepare_game "$kind" "$build/game" "$work/hostile" "$game"
     status=0
     /usr/bin/time -v -o "$work/$kind.time" timeout "$limit" "$build/replay" "$game" "$work/script.txt" \
         >/dev/null 2>"$work/$kind.err" || status=$?
