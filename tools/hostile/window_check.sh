@@ -45,8 +45,10 @@ for kind in "${kinds[@]}"; do
         for _ in $(seq "${ESCAPE_WAIT_TENTHS:-50}"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     fi
     if kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid"
+        # SDL turns SIGTERM into a quit event, which a game stuck in open() never reads.
+        kill -KILL "$game_pid"
         wait "$game_pid" 2>/dev/null || true
+        result="$result (killed)"
     else
         status=0
         wait "$game_pid" || status=$?
