@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -170,11 +171,9 @@ class RowInflater {
     RowInflater(const RowInflater&) = delete;
     RowInflater& operator=(const RowInflater&) = delete;
 
-    enum class State { more, clean_end, excess, corrupt };
+    enum class State { more, complete, corrupt };
 
-    // Feeds one chunk's data: `more` while rows are missing or it is not yet known whether
-    // the data ends with them; `clean_end` when the stream ends just after the rows, `excess`
-    // when data goes on past them.
+    // Feeds one chunk's data; whatever the data holds past the rows stays packed.
     State feed(const uint8_t* data, uint32_t length) {
         if (!ok_) {
             return State::corrupt;
@@ -185,7 +184,7 @@ class RowInflater {
             const int result = inflate(&stream_, Z_NO_FLUSH);
             if (result == Z_STREAM_END) {
                 // Short of the rows, or just with the last of them.
-                return stream_.avail_out == 0 ? State::clean_end : State::corrupt;
+                return stream_.avail_out == 0 ? State::complete : State::corrupt;
             }
             if (result != Z_OK && result != Z_BUF_ERROR) {
                 return State::corrupt;
@@ -194,32 +193,43 @@ class RowInflater {
                 return State::more;
             }
         }
-        // Every row is there: one byte more tells whether the stream ends here.
-        uint8_t extra = 0;
-        stream_.next_out = &extra;
-        stream_.avail_out = 1;
-        const int result = inflate(&stream_, Z_NO_FLUSH);
-        const bool wrote = stream_.avail_out == 0;
-        stream_.next_out = nullptr;
-        stream_.avail_out = 0;
-        if (result == Z_STREAM_END && !wrote) {
-            return State::clean_end;
-        }
-        if ((result == Z_OK || result == Z_BUF_ERROR) && !wrote && stream_.avail_in == 0) {
-            return State::more;
-        }
-        return State::excess;
+        return State::complete;
     }
 
-    // Every row arrived, so the picture is whole whatever follows.
-    bool rows_complete() const { return ok_ && stream_.total_out >= rows_.size(); }
     const std::vector<uint8_t>& rows() const { return rows_; }
+    // zlib's checksum of the rows, kept up as they were inflated.
+    uint32_t checksum() const { return static_cast<uint32_t>(stream_.adler); }
 
   private:
     z_stream stream_{};
     std::vector<uint8_t> rows_;
     bool ok_ = false;
 };
+
+// The rows as one IDAT chunk of stored (uncompressed) deflate blocks: they cost libpng no more
+// than a copy, and it never sees what followed them in the file.
+void append_stored_rows(std::string& out, const std::vector<uint8_t>& rows, uint32_t checksum) {
+    constexpr std::size_t block = 65535;
+    const std::size_t blocks = rows.empty() ? 1 : (rows.size() + block - 1) / block;
+    const std::size_t length = 2 + blocks * 5 + rows.size() + 4;
+    append_u32(out, static_cast<uint32_t>(length));
+    const std::size_t type_at = out.size();
+    out.reserve(out.size() + 4 + length + 4 + 12);
+    out += "IDAT";
+    out += "\x78\x01";  // deflate, 32 KiB window, no dictionary
+    for (std::size_t at = 0, n = 0; n < blocks; ++n, at += block) {
+        const std::size_t size = std::min(block, rows.size() - at);
+        out.push_back(n + 1 == blocks ? 1 : 0);  // the last block says so
+        out.push_back(static_cast<char>(size & 0xFF));
+        out.push_back(static_cast<char>(size >> 8));
+        out.push_back(static_cast<char>(~size & 0xFF));
+        out.push_back(static_cast<char>((~size >> 8) & 0xFF));
+        out.append(reinterpret_cast<const char*>(rows.data() + at), size);
+    }
+    append_u32(out, checksum);
+    append_u32(out, static_cast<uint32_t>(crc32(
+                        0, reinterpret_cast<const Bytef*>(out.data() + type_at), length + 4)));
+}
 
 }  // namespace
 
@@ -252,35 +262,19 @@ bool png_image_chunks(const std::string& file, std::string& image) {
 
     // The image data, no further than the chunk that completes the rows.
     RowInflater inflater(row_bytes(header));
-    const std::size_t first_data = out.size();
     RowInflater::State state = RowInflater::State::more;
     while (state == RowInflater::State::more) {
-        if (!chunk_at(file, at, chunk) || chunk.type != "IDAT") {
-            break;
-        }
-        if (!checksum_holds(file, chunk)) {
+        if (!chunk_at(file, at, chunk) || chunk.type != "IDAT" || !checksum_holds(file, chunk)) {
             return false;
         }
-        out.append(file, chunk.at, chunk.end() - chunk.at);
         state = inflater.feed(reinterpret_cast<const uint8_t*>(file.data() + chunk.data()),
                               chunk.length);
         at = chunk.end();
     }
-    if (state == RowInflater::State::corrupt || !inflater.rows_complete()) {
+    if (state != RowInflater::State::complete) {
         return false;
     }
-    if (state != RowInflater::State::clean_end) {
-        // The rows alone, compressed afresh: stored blocks cost no more than a copy.
-        const std::vector<uint8_t>& rows = inflater.rows();
-        std::vector<uint8_t> packed(compressBound(rows.size()));
-        uLongf packed_size = packed.size();
-        if (compress2(packed.data(), &packed_size, rows.data(), rows.size(), Z_NO_COMPRESSION) !=
-            Z_OK) {
-            return false;
-        }
-        out.resize(first_data);
-        append_chunk(out, "IDAT", packed.data(), packed_size);
-    }
+    append_stored_rows(out, inflater.rows(), inflater.checksum());
     append_chunk(out, "IEND", nullptr, 0);
     image = std::move(out);
     return true;
