@@ -11,15 +11,24 @@
 
 namespace {
 
+char scratch[] = "/tmp/varnholt-fuzz-XXXXXX";
+
+void remove_scratch_folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+}
+
+// The reader wants files/scenario.txt below the working directory; the folder goes when the
+// run ends.
 void enter_scratch_folder() {
     static bool entered = false;
     if (entered) {
         return;
     }
-    char pattern[] = "/tmp/varnholt-fuzz-XXXXXX";
-    if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) {
+    if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) {
         std::abort();
     }
+    std::atexit(remove_scratch_folder);
     std::filesystem::create_directory("files");
     entered = true;
 }

@@ -1,20 +1,42 @@
 #pragma once
 // Pictures as the raster draws them, and the handles the game keeps for them.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
-// Larger pictures are refused before any pixel memory is taken: the game's largest is the
-// 1024 x 768 screen.
+// Larger picture files are refused before any pixel memory is taken: nothing larger than
+// the 1024 x 768 screen can be seen.
+constexpr int max_picture_width = 1024;
+constexpr int max_picture_height = 768;
+// Pictures made from pixels (tests) may be larger, to be drawn partly off the screen.
 constexpr int max_picture_side = 4096;
+
+// Values that several pictures may share and none may change: a file loaded into several
+// handles is decoded once.
+template <typename T>
+class SharedArray {
+  public:
+    SharedArray() = default;
+    explicit SharedArray(std::vector<T> values)
+        : values_(std::make_shared<const std::vector<T>>(std::move(values))) {}
+
+    const T* data() const { return values_ ? values_->data() : nullptr; }
+    std::size_t size() const { return values_ ? values_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const T& operator[](std::size_t i) const { return (*values_)[i]; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size(); }
+
+  private:
+    std::shared_ptr<const std::vector<T>> values_;
+};
 
 struct Picture {
     int width = 0;
     int height = 0;
-    // Bilinear filtering only matters when a picture is drawn scaled, which the game never
-    // does; the flag is kept so that the picture says what it was loaded with.
-    bool filtered = false;
-    std::vector<uint32_t> pixels;  // 0xAARRGGBB, row after row
+    SharedArray<uint32_t> pixels;  // 0xAARRGGBB, row after row
 
     // The runs of pixels that drawing paints (alpha at least one half), so that a frame copies
     // runs instead of testing every pixel. Row y's runs are spans[row_spans[y]..row_spans[y+1]).
@@ -22,14 +44,24 @@ struct Picture {
         int32_t start;
         int32_t end;  // one past the last pixel
     };
-    std::vector<Span> spans;
-    std::vector<uint32_t> row_spans;
+    SharedArray<Span> spans;
+    SharedArray<uint32_t> row_spans;
 };
 
-// Takes ownership, makes the picture's drawn pixels opaque and finds their runs, and gives
-// the picture the next handle (1, 2, ...). Handles are never
-// reused, not even after reset_pictures.
-Picture* register_picture(std::unique_ptr<Picture> picture);
+// Makes the drawn pixels opaque, finds their runs, and gives the picture the next handle
+// (1, 2, ...). Handles are never reused, not even after reset_pictures.
+Picture* register_picture(int width, int height, std::vector<uint32_t> pixels);
+// A picture of its own, with the next handle, sharing the pixels and runs of `shared`.
+Picture* register_shared_picture(const Picture& shared);
 
 // nullptr for 0, for a handle never given and for one forgotten by reset_pictures.
 const Picture* picture_from_handle(int handle);
+
+// Decoded files by content, so that a file loaded again (or a copy of it) is decoded once;
+// emptied by reset_pictures. nullptr for a file that gave no picture.
+struct DecodedFile {
+    bool known = false;
+    const Picture* picture = nullptr;
+};
+DecodedFile find_decoded_file(const std::string& bytes);
+void remember_decoded_file(const std::string& bytes, const Picture* picture);

@@ -1,3 +1,7 @@
+#include <map>
+#include <string_view>
+#include <utility>
+
 #include "platform/headless.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
@@ -7,42 +11,79 @@ namespace {
 // Slot i holds the picture of handle i + 1; a forgotten picture leaves its slot empty.
 std::vector<std::unique_ptr<Picture>> pictures;
 
+// By hash and size of the file's bytes. Two files that differ yet collide would share a
+// picture; only someone who writes the game's folder could make them, and they can put any
+// picture there anyway.
+std::map<std::pair<std::size_t, std::size_t>, const Picture*> decoded_files;
+
+std::pair<std::size_t, std::size_t> file_key(const std::string& bytes) {
+    return {std::hash<std::string_view>{}(bytes), bytes.size()};
+}
+
 constexpr uint32_t opaque = 0xFF000000u;
 
 bool is_drawn(uint32_t pixel) {
     return (pixel >> 24) >= 128;
 }
 
-void find_spans(Picture& picture) {
-    picture.spans.clear();
-    picture.row_spans.assign(static_cast<std::size_t>(picture.height) + 1, 0);
-    for (int y = 0; y < picture.height; ++y) {
-        uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-        picture.row_spans[y] = static_cast<uint32_t>(picture.spans.size());
+void find_spans(int width, int height, std::vector<uint32_t>& pixels,
+                std::vector<Picture::Span>& spans, std::vector<uint32_t>& row_spans) {
+    row_spans.assign(static_cast<std::size_t>(height) + 1, 0);
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * width;
+        row_spans[y] = static_cast<uint32_t>(spans.size());
         int x = 0;
-        while (x < picture.width) {
-            while (x < picture.width && !is_drawn(row[x])) {
+        while (x < width) {
+            while (x < width && !is_drawn(row[x])) {
                 ++x;
             }
             const int start = x;
-            while (x < picture.width && is_drawn(row[x])) {
+            while (x < width && is_drawn(row[x])) {
                 row[x] |= opaque;
                 ++x;
             }
             if (start < x) {
-                picture.spans.push_back({start, x});
+                spans.push_back({start, x});
             }
         }
     }
-    picture.row_spans[picture.height] = static_cast<uint32_t>(picture.spans.size());
+    row_spans[height] = static_cast<uint32_t>(spans.size());
+}
+
+Picture* keep(std::unique_ptr<Picture> picture) {
+    pictures.push_back(std::move(picture));
+    return pictures.back().get();
 }
 
 }  // namespace
 
-Picture* register_picture(std::unique_ptr<Picture> picture) {
-    find_spans(*picture);
-    pictures.push_back(std::move(picture));
-    return pictures.back().get();
+Picture* register_picture(int width, int height, std::vector<uint32_t> pixels) {
+    std::vector<Picture::Span> spans;
+    std::vector<uint32_t> row_spans;
+    find_spans(width, height, pixels, spans, row_spans);
+    auto picture = std::make_unique<Picture>();
+    picture->width = width;
+    picture->height = height;
+    picture->pixels = SharedArray<uint32_t>(std::move(pixels));
+    picture->spans = SharedArray<Picture::Span>(std::move(spans));
+    picture->row_spans = SharedArray<uint32_t>(std::move(row_spans));
+    return keep(std::move(picture));
+}
+
+Picture* register_shared_picture(const Picture& shared) {
+    return keep(std::make_unique<Picture>(shared));
+}
+
+DecodedFile find_decoded_file(const std::string& bytes) {
+    const auto found = decoded_files.find(file_key(bytes));
+    if (found == decoded_files.end()) {
+        return {};
+    }
+    return {true, found->second};
+}
+
+void remember_decoded_file(const std::string& bytes, const Picture* picture) {
+    decoded_files[file_key(bytes)] = picture;
 }
 
 const Picture* picture_from_handle(int handle) {
@@ -70,11 +111,7 @@ int create_picture(int width, int height, const std::vector<uint32_t>& argb) {
         argb.size() != static_cast<std::size_t>(width) * height) {
         return 0;
     }
-    auto picture = std::make_unique<Picture>();
-    picture->width = width;
-    picture->height = height;
-    picture->pixels = argb;
-    return handle_from_object(register_picture(std::move(picture)));
+    return handle_from_object(register_picture(width, height, argb));
 }
 
 int create_solid_picture(int width, int height, uint32_t argb) {
@@ -89,4 +126,5 @@ void reset_pictures() {
     for (auto& picture : pictures) {
         picture.reset();
     }
+    decoded_files.clear();
 }

@@ -1,13 +1,18 @@
 // PNG decoding through libpng's simplified API, which reports failures by its result rather
-// than by longjmp, so nothing here can jump past a destructor.
+// than by longjmp, so nothing here can jump past a destructor. The file is read whole and
+// checked first (png_chunks), since that API offers no limits of its own.
 #include <png.h>
 
 #include "platform/picture.h"
 #include "platform/platform.h"
+#include "platform/png_chunks.h"
 
 namespace {
 
 constexpr uint32_t opaque = 0xFF000000u;
+
+// The largest shipped picture is under 1 MB; a 1024 x 768 picture of any kind fits.
+constexpr std::size_t max_picture_file_bytes = std::size_t{4} << 20;
 
 // Frees what libpng holds for the image whichever way the reading ends.
 struct ImageReader {
@@ -34,18 +39,18 @@ void apply_mask(std::vector<uint32_t>& pixels, bool has_alpha) {
     }
 }
 
-}  // namespace
-
-// Every flags value loads with the default behaviour (black masking, filtering): the game
-// passes only the default, -1.
-Picture* load_image(const std::string& path, int /*flags*/) {
-    ImageReader reader;
-    png_image& image = reader.image;
-    if (png_image_begin_read_from_file(&image, native_path(path).c_str()) == 0) {
+Picture* decode(const std::string& file) {
+    std::string png;
+    if (!png_image_chunks(file, png)) {
         return nullptr;
     }
-    if (image.width < 1 || image.height < 1 || image.width > max_picture_side ||
-        image.height > max_picture_side) {
+    ImageReader reader;
+    png_image& image = reader.image;
+    if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
+        return nullptr;
+    }
+    if (image.width < 1 || image.height < 1 || image.width > max_picture_width ||
+        image.height > max_picture_height) {
         return nullptr;
     }
     // Set for alpha channels and for a tRNS chunk alike; must be read before the format is
@@ -57,14 +62,29 @@ Picture* load_image(const std::string& path, int /*flags*/) {
         return nullptr;
     }
 
-    auto picture = std::make_unique<Picture>();
-    picture->width = static_cast<int>(image.width);
-    picture->height = static_cast<int>(image.height);
-    picture->filtered = true;
-    picture->pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    for (std::size_t i = 0; i < picture->pixels.size(); ++i) {
-        picture->pixels[i] = to_argb(&rgba[i * 4]);
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = to_argb(&rgba[i * 4]);
     }
-    apply_mask(picture->pixels, has_alpha);
-    return register_picture(std::move(picture));
+    apply_mask(pixels, has_alpha);
+    return register_picture(static_cast<int>(image.width), static_cast<int>(image.height),
+                            std::move(pixels));
+}
+
+}  // namespace
+
+// Every flags value loads with the default behaviour (black masking): the game passes only
+// the default, -1.
+Picture* load_image(const std::string& path, int /*flags*/) {
+    std::string file;
+    if (!read_whole_file(path, max_picture_file_bytes, file)) {
+        return nullptr;
+    }
+    const DecodedFile known = find_decoded_file(file);
+    if (known.known) {
+        return known.picture == nullptr ? nullptr : register_shared_picture(*known.picture);
+    }
+    Picture* picture = decode(file);
+    remember_decoded_file(file, picture);
+    return picture;
 }

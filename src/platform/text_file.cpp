@@ -1,7 +1,10 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -14,8 +17,37 @@ constexpr std::size_t max_kept_line = 1 << 20;
 
 struct Stream {
     std::FILE* file = nullptr;
+    std::string path;
+    std::size_t left = max_text_file_bytes;
     bool failed = false;
+    bool cut = false;  // the size limit was reached
 };
+
+namespace {
+
+// The next byte, or EOF at the end, after a failed read and once the size limit is reached.
+int next_byte(Stream* stream) {
+    if (stream->failed || stream->cut) {
+        return EOF;
+    }
+    const int c = std::getc(stream->file);
+    if (c == EOF) {
+        if (std::ferror(stream->file)) {
+            stream->failed = true;
+        }
+        return EOF;
+    }
+    if (stream->left == 0) {
+        stream->cut = true;
+        std::fprintf(stderr, "%s: only the first %zu bytes are read; the rest is ignored\n",
+                     stream->path.c_str(), max_text_file_bytes);
+        return EOF;
+    }
+    --stream->left;
+    return c;
+}
+
+}  // namespace
 
 std::string native_path(const std::string& path) {
     std::string native = path;
@@ -27,33 +59,82 @@ std::string native_path(const std::string& path) {
     return native;
 }
 
-Stream* open_file_for_reading(const std::string& path) {
-    std::FILE* file = std::fopen(native_path(path).c_str(), "rb");
-    if (file == nullptr) {
-        return nullptr;
+int open_regular_file(const std::string& path) {
+    const std::string native = native_path(path);
+    const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder cannot always be opened; it is still no file the game can read.
+        struct stat info {};
+        if (errno != ENOENT && stat(native.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            std::fprintf(stderr, "%s: not a regular file; ignored\n", native.c_str());
+        }
+        return -1;
     }
     struct stat info {};
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fprintf(stderr, "%s: not a regular file; ignored\n", native.c_str());
+        close(fd);
+        return -1;
+    }
+    // Reads of a regular file never wait anyway; the flag only mattered for open().
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool read_whole_file(const std::string& path, std::size_t cap, std::string& bytes) {
+    bytes.clear();
+    const int fd = open_regular_file(path);
+    if (fd < 0) {
+        return false;
+    }
+    // Read until the end rather than trusting the size fstat gave: the file may grow or shrink.
+    bool ok = true;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > cap) {
+            std::fprintf(stderr, "%s: larger than %zu bytes; ignored\n", native_path(path).c_str(),
+                         cap);
+            ok = false;
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(fd);
+    if (!ok) {
+        bytes.clear();
+    }
+    return ok;
+}
+
+Stream* open_file_for_reading(const std::string& path) {
+    const int fd = open_regular_file(path);
+    if (fd < 0) {
         return nullptr;
     }
-    return new Stream{file};
+    std::FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        close(fd);
+        return nullptr;
+    }
+    return new Stream{file, native_path(path)};
 }
 
 std::string stream_read_line(Stream* stream) {
     std::string line;
-    if (stream == nullptr || stream->failed) {
+    if (stream == nullptr) {
         return line;
     }
     for (;;) {
-        const int c = std::getc(stream->file);
-        if (c == EOF) {
-            if (std::ferror(stream->file)) {
-                stream->failed = true;
-            }
-            break;
-        }
-        if (c == '\n' || c == '\0') {
+        const int c = next_byte(stream);
+        if (c == EOF || c == '\n' || c == '\0') {
             break;
         }
         if (c == '\r') {
@@ -67,17 +148,15 @@ std::string stream_read_line(Stream* stream) {
 }
 
 int stream_at_end(Stream* stream) {
-    if (stream == nullptr || stream->failed) {
+    if (stream == nullptr) {
         return 1;
     }
-    const int c = std::getc(stream->file);
+    const int c = next_byte(stream);
     if (c == EOF) {
-        if (std::ferror(stream->file)) {
-            stream->failed = true;
-        }
         return 1;
     }
     std::ungetc(c, stream->file);
+    ++stream->left;
     return 0;
 }
 

@@ -39,7 +39,6 @@ TEST_F(PngLoader, RgbWithoutAlphaHasBlackMadeTransparent) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->width, 4);
     EXPECT_EQ(picture->height, 1);
-    EXPECT_TRUE(picture->filtered);
     EXPECT_EQ(alpha(picture->pixels[0]), clear);
     EXPECT_EQ(picture->pixels[1], 0xFF010000u);
     EXPECT_EQ(picture->pixels[2], 0xFF000001u);
@@ -188,21 +187,23 @@ TEST_F(PngLoader, DeclaredSizeAboveTheLimitIsRefused) {
     EXPECT_EQ(load(huge), nullptr);
 
     PngFixture wide;
-    wide.width = max_picture_side + 1;
-    wide.rows.assign((max_picture_side + 1) * 3, 255);
+    wide.width = max_picture_width + 1;
+    wide.rows.assign((max_picture_width + 1) * 3, 255);
     EXPECT_EQ(load(wide), nullptr);
 
     PngFixture tall;
-    tall.height = max_picture_side + 1;
-    tall.rows.assign((max_picture_side + 1) * 3, 255);
+    tall.height = max_picture_height + 1;
+    tall.rows.assign((max_picture_height + 1) * 3, 255);
     EXPECT_EQ(load(tall), nullptr);
 
-    PngFixture widest;
-    widest.width = max_picture_side;
-    widest.rows.assign(max_picture_side * 3, 255);
-    const Picture* picture = load(widest);
+    PngFixture screen;
+    screen.width = max_picture_width;
+    screen.height = max_picture_height;
+    screen.rows.assign(max_picture_width * max_picture_height * 3, 255);
+    const Picture* picture = load(screen);
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->width, max_picture_side);
+    EXPECT_EQ(picture->width, max_picture_width);
+    EXPECT_EQ(picture->height, max_picture_height);
 }
 
 TEST_F(PngLoader, EveryLoadHasAHandleOfItsOwn) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -97,6 +100,39 @@ TEST(TextFile, WhatCannotBeReadGivesNoStream) {
     EXPECT_EQ(stream_read_line(nullptr), "");
     EXPECT_EQ(stream_at_end(nullptr), 1);
     close_stream(nullptr);
+}
+
+TEST(TextFile, AFifoIsRefusedWithoutWaitingForAWriter) {
+    TempDir dir;
+    const std::string fifo = (dir.path() / "scenario.txt").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(open_file_for_reading(fifo), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(fifo), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST(TextFile, ReadingStopsAtTheSizeLimit) {
+    TempDir dir;
+    const std::string filler(max_text_file_bytes - 11, 'x');
+    // Up to the limit exactly: all of it, and nothing said.
+    dir.write("full.txt", "ab\n" + filler + "\ncd\n\n\n\n\n");
+    testing::internal::CaptureStderr();
+    auto lines = read_lines((dir.path() / "full.txt").string());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[2], "cd");
+
+    // One byte more: the line cut at the limit still counts, the rest is ignored, once said.
+    dir.write("over.txt", "ab\n" + filler + "\ncd\n\n\n\nef\n");
+    testing::internal::CaptureStderr();
+    lines = read_lines((dir.path() / "over.txt").string());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines.back(), "e");
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("over.txt"), std::string::npos) << said;
 }
 
 }  // namespace

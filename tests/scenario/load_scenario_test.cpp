@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/text_file.h"
 #include "scenario/scenario.h"
 #include "state/game_state.h"
 #include "support/temp_dir.h"
@@ -87,6 +89,28 @@ TEST(LoadScenario, MissingFileOrFolderLeavesBoardEmpty) {
     std::filesystem::create_directories(dir.path() / "files" / "scenario.txt");
     load_scenario();
     EXPECT_TRUE(nonzero_cells().empty());
+}
+
+TEST(LoadScenario, AFifoLeavesBoardEmptyWithoutWaiting) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "files");
+    ASSERT_EQ(mkfifo((dir.path() / "files" / "scenario.txt").c_str(), 0600), 0);
+    dir.enter();
+    reset_game_state();
+    testing::internal::CaptureStderr();
+    load_scenario();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(nonzero_cells().empty());
+    EXPECT_NE(said.find("scenario.txt"), std::string::npos) << said;
+}
+
+TEST(LoadScenario, WhatComesBeforeTheSizeLimitCounts) {
+    // A long line stands for the bulk: only its first bytes matter, and it reads fast.
+    const std::string bulk = "05031001\n" + std::string(max_text_file_bytes, ' ') + "\n12072103\n";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(load_from(bulk), (std::vector<Cell>{{5, 3, 1, 1}}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("ignored"), std::string::npos) << said;
 }
 
 TEST(LoadScenario, BinaryGarbageStaysInsideTheBoard) {

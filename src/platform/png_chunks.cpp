@@ -1,0 +1,281 @@
+#include "platform/png_chunks.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace {
+
+constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+constexpr std::size_t signature_size = 8;
+constexpr uint32_t max_chunk_length = 0x7FFFFFFFu;
+
+uint32_t read_u32(const std::string& bytes, std::size_t at) {
+    return (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 16) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 8) |
+           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3]));
+}
+
+void append_u32(std::string& bytes, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>(value >> shift));
+    }
+}
+
+struct Chunk {
+    std::size_t at = 0;  // of the length field
+    uint32_t length = 0;
+    std::string type;
+
+    std::size_t data() const { return at + 8; }
+    std::size_t end() const { return at + 12 + length; }
+};
+
+// The chunk at `at`, if all of it lies inside the file.
+bool chunk_at(const std::string& file, std::size_t at, Chunk& chunk) {
+    if (file.size() < at + 12) {
+        return false;
+    }
+    chunk.at = at;
+    chunk.length = read_u32(file, at);
+    chunk.type = file.substr(at + 4, 4);
+    return chunk.length <= max_chunk_length && chunk.length <= file.size() - at - 12;
+}
+
+bool checksum_holds(const std::string& file, const Chunk& chunk) {
+    const uLong crc =
+        crc32(0, reinterpret_cast<const Bytef*>(file.data() + chunk.at + 4), chunk.length + 4);
+    return crc == read_u32(file, chunk.end() - 4);
+}
+
+void append_chunk(std::string& out, const char* type, const uint8_t* data, std::size_t length) {
+    append_u32(out, static_cast<uint32_t>(length));
+    const std::size_t type_at = out.size();
+    out.append(type, 4);
+    if (length > 0) {
+        out.append(reinterpret_cast<const char*>(data), length);
+    }
+    append_u32(out, crc32(0, reinterpret_cast<const Bytef*>(out.data() + type_at), length + 4));
+}
+
+// The chunks before the image data that libpng's simplified reader uses; it ignores every
+// other ancillary chunk (text, suggested palettes, times, ...), so they are left out unread.
+bool changes_pixels(const std::string& type) {
+    static const char* const kept[] = {"PLTE", "tRNS", "gAMA", "cHRM",
+                                       "sRGB", "iCCP", "sBIT", "bKGD"};
+    for (const char* name : kept) {
+        if (type == name) {
+            return true;
+        }
+    }
+    // An unknown critical chunk is libpng's to refuse.
+    return (static_cast<uint8_t>(type[0]) & 0x20) == 0;
+}
+
+struct Header {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int depth = 0;
+    int colour = 0;
+    int interlace = 0;
+};
+
+int channels(int colour) {
+    switch (colour) {
+        case 0:
+            return 1;
+        case 2:
+            return 3;
+        case 3:
+            return 1;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+bool depth_allowed(int colour, int depth) {
+    switch (colour) {
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2:
+        case 4:
+        case 6:
+            return depth == 8 || depth == 16;
+        default:
+            return false;
+    }
+}
+
+bool read_header(const std::string& file, const Chunk& chunk, Header& header) {
+    if (chunk.type != "IHDR" || chunk.length != 13) {
+        return false;
+    }
+    header.width = read_u32(file, chunk.data());
+    header.height = read_u32(file, chunk.data() + 4);
+    header.depth = static_cast<uint8_t>(file[chunk.data() + 8]);
+    header.colour = static_cast<uint8_t>(file[chunk.data() + 9]);
+    header.interlace = static_cast<uint8_t>(file[chunk.data() + 12]);
+    return header.width >= 1 && header.height >= 1 && header.width <= max_picture_width &&
+           header.height <= max_picture_height && depth_allowed(header.colour, header.depth) &&
+           (header.interlace == 0 || header.interlace == 1);
+}
+
+// Bytes of the filtered rows, each row led by its filter byte; in seven passes when interlaced.
+std::size_t row_bytes(const Header& header) {
+    const std::size_t bits = static_cast<std::size_t>(channels(header.colour)) * header.depth;
+    const auto pass_bytes = [&](std::size_t width, std::size_t height) -> std::size_t {
+        return width == 0 || height == 0 ? 0 : height * (1 + (width * bits + 7) / 8);
+    };
+    if (header.interlace == 0) {
+        return pass_bytes(header.width, header.height);
+    }
+    struct Pass {
+        uint32_t x, y, dx, dy;
+    };
+    static const Pass passes[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::size_t total = 0;
+    for (const Pass& p : passes) {
+        const std::size_t w = header.width > p.x ? (header.width - p.x + p.dx - 1) / p.dx : 0;
+        const std::size_t h = header.height > p.y ? (header.height - p.y + p.dy - 1) / p.dy : 0;
+        total += pass_bytes(w, h);
+    }
+    return total;
+}
+
+// Inflates the image data no further than its rows.
+class RowInflater {
+  public:
+    explicit RowInflater(std::size_t size) : rows_(size) {
+        ok_ = inflateInit(&stream_) == Z_OK;
+        stream_.next_out = rows_.data();
+        stream_.avail_out = static_cast<uInt>(rows_.size());
+    }
+    ~RowInflater() {
+        if (ok_) {
+            inflateEnd(&stream_);
+        }
+    }
+    RowInflater(const RowInflater&) = delete;
+    RowInflater& operator=(const RowInflater&) = delete;
+
+    enum class State { more, complete, corrupt };
+
+    // Feeds one chunk's data; whatever the data holds past the rows stays packed.
+    State feed(const uint8_t* data, uint32_t length) {
+        if (!ok_) {
+            return State::corrupt;
+        }
+        stream_.next_in = const_cast<Bytef*>(data);
+        stream_.avail_in = length;
+        while (stream_.avail_out > 0) {
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            if (result == Z_STREAM_END) {
+                // Short of the rows, or just with the last of them.
+                return stream_.avail_out == 0 ? State::complete : State::corrupt;
+            }
+            if (result != Z_OK && result != Z_BUF_ERROR) {
+                return State::corrupt;
+            }
+            if (stream_.avail_in == 0 && stream_.avail_out > 0) {
+                return State::more;
+            }
+        }
+        return State::complete;
+    }
+
+    const std::vector<uint8_t>& rows() const { return rows_; }
+    // zlib's checksum of the rows, kept up as they were inflated.
+    uint32_t checksum() const { return static_cast<uint32_t>(stream_.adler); }
+
+  private:
+    z_stream stream_{};
+    std::vector<uint8_t> rows_;
+    bool ok_ = false;
+};
+
+// The rows as one IDAT chunk of stored (uncompressed) deflate blocks: they cost libpng no more
+// than a copy, and it never sees what followed them in the file.
+void append_stored_rows(std::string& out, const std::vector<uint8_t>& rows, uint32_t checksum) {
+    constexpr std::size_t block = 65535;
+    const std::size_t blocks = rows.empty() ? 1 : (rows.size() + block - 1) / block;
+    const std::size_t length = 2 + blocks * 5 + rows.size() + 4;
+    append_u32(out, static_cast<uint32_t>(length));
+    const std::size_t type_at = out.size();
+    out.reserve(out.size() + 4 + length + 4 + 12);
+    out += "IDAT";
+    out += "\x78\x01";  // deflate, 32 KiB window, no dictionary
+    for (std::size_t at = 0, n = 0; n < blocks; ++n, at += block) {
+        const std::size_t size = std::min(block, rows.size() - at);
+        out.push_back(n + 1 == blocks ? 1 : 0);  // the last block says so
+        out.push_back(static_cast<char>(size & 0xFF));
+        out.push_back(static_cast<char>(size >> 8));
+        out.push_back(static_cast<char>(~size & 0xFF));
+        out.push_back(static_cast<char>((~size >> 8) & 0xFF));
+        out.append(reinterpret_cast<const char*>(rows.data() + at), size);
+    }
+    append_u32(out, checksum);
+    append_u32(out, static_cast<uint32_t>(crc32(
+                        0, reinterpret_cast<const Bytef*>(out.data() + type_at), length + 4)));
+}
+
+}  // namespace
+
+bool png_image_chunks(const std::string& file, std::string& image) {
+    image.clear();
+    if (file.size() < signature_size || file.compare(0, signature_size, signature) != 0) {
+        return false;
+    }
+    Chunk chunk;
+    Header header;
+    if (!chunk_at(file, signature_size, chunk) || !read_header(file, chunk, header)) {
+        return false;
+    }
+    std::string out = file.substr(0, chunk.end());
+
+    // The chunks before the image data.
+    std::size_t at = chunk.end();
+    for (;;) {
+        if (!chunk_at(file, at, chunk) || chunk.type == "IEND") {
+            return false;
+        }
+        if (chunk.type == "IDAT") {
+            break;
+        }
+        if (changes_pixels(chunk.type)) {
+            out.append(file, chunk.at, chunk.end() - chunk.at);
+        }
+        at = chunk.end();
+    }
+
+    // The image data, no further than the chunk that completes the rows.
+    RowInflater inflater(row_bytes(header));
+    RowInflater::State state = RowInflater::State::more;
+    while (state == RowInflater::State::more) {
+        if (!chunk_at(file, at, chunk) || chunk.type != "IDAT" || !checksum_holds(file, chunk)) {
+            return false;
+        }
+        state = inflater.feed(reinterpret_cast<const uint8_t*>(file.data() + chunk.data()),
+                              chunk.length);
+        at = chunk.end();
+    }
+    if (state != RowInflater::State::complete) {
+        return false;
+    }
+    append_stored_rows(out, inflater.rows(), inflater.checksum());
+    append_chunk(out, "IEND", nullptr, 0);
+    image = std::move(out);
+    return true;
+}
