@@ -7,7 +7,9 @@
 // button once and then for the pointer; only a wait asks twice in a row, so the second of two
 // "held" answers with nothing asked between marks the wait, which ends as soon as the button
 // is up. So a click too quick to be seen held (pressed and released in one batch of events)
-// gets every handler of a whole frame, acts once, and acts where it was released.
+// gets every handler of a whole frame and acts once. Until the game has caught up with such
+// clicks, the pointer stands where a held click would have left it: at the press while the
+// handlers test, at the release once a wait is over.
 
 void WindowInput::start(bool left_held, bool right_held, int x, int y) {
     *this = WindowInput{};
@@ -36,11 +38,32 @@ void WindowInput::button_changed(int button, bool down, int x, int y) {
     if (down) {
         ++b.downs;
         b.down_frame = frame_;
-    } else {
-        ++b.ups;
-        b.release_x = x;
-        b.release_y = y;
+        b.press_x = x;
+        b.press_y = y;
+        return;
     }
+    ++b.ups;
+    b.release_x = x;
+    b.release_y = y;
+    if (latched(b) && !replaying_) {
+        replaying_ = true;
+        replay_x_ = b.press_x;
+        replay_y_ = b.press_y;
+    }
+}
+
+bool WindowInput::click_pending() const {
+    return (latched(buttons_[0]) && !buttons_[0].held) ||
+           (latched(buttons_[1]) && !buttons_[1].held);
+}
+
+int WindowInput::pointer(bool want_x) {
+    answered_button_ = -1;
+    const bool replay = replaying_ && !buttons_[0].held && !buttons_[1].held;
+    if (want_x) {
+        return replay ? replay_x_ : x_;
+    }
+    return replay ? replay_y_ : y_;
 }
 
 void WindowInput::escape_pressed() {
@@ -52,6 +75,7 @@ void WindowInput::quit_requested() {
         ++escapes_;
     }
     quit_ = true;
+    replaying_ = false;
     for (Button& b : buttons_) {
         b.held = false;
         b.seen_downs = b.downs;
@@ -59,23 +83,11 @@ void WindowInput::quit_requested() {
 }
 
 int WindowInput::mouse_x() {
-    pointer_asked();
-    for (const Button& b : buttons_) {
-        if (latched(b) && !b.held) {
-            return b.release_x;
-        }
-    }
-    return x_;
+    return pointer(true);
 }
 
 int WindowInput::mouse_y() {
-    pointer_asked();
-    for (const Button& b : buttons_) {
-        if (latched(b) && !b.held) {
-            return b.release_y;
-        }
-    }
-    return y_;
+    return pointer(false);
 }
 
 bool WindowInput::mouse_down(int button) {
@@ -90,6 +102,10 @@ bool WindowInput::mouse_down(int button) {
         // once the button has been let go since then, even if pressed anew.
         b.seen_downs = std::max(b.seen_downs, answered_downs_);
         answer = b.ups == answered_ups_ && (b.held || latched(b));
+        if (!answer && replaying_) {
+            replay_x_ = b.release_x;
+            replay_y_ = b.release_y;
+        }
     }
     answered_button_ = answer ? button : -1;
     answered_downs_ = b.downs;
@@ -98,13 +114,14 @@ bool WindowInput::mouse_down(int button) {
 }
 
 int WindowInput::escape_test() {
-    pointer_asked();
+    answered_button_ = -1;
     ++frame_;
     for (Button& b : buttons_) {
         if (latched(b) && frame_ >= b.down_frame + 2) {
             b.seen_downs = b.downs;
         }
     }
+    replaying_ = replaying_ && click_pending();
     const int presses = escapes_;
     escapes_ = 0;
     return presses;

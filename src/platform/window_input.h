@@ -31,15 +31,20 @@ class WindowInput {
         long ups = 0;
         long seen_downs = 0;  // presses a wait has seen, or that have expired
         long down_frame = 0;  // the frame of the latest press
-        int release_x = 0;
-        int release_y = 0;
+        int press_x = 0, press_y = 0;
+        int release_x = 0, release_y = 0;
     };
     bool latched(const Button& button) const { return button.downs > button.seen_downs; }
-    void pointer_asked() { answered_button_ = -1; }
+    bool click_pending() const;
+    int pointer(bool want_x);
 
     Button buttons_[2];
     int x_ = 0;
     int y_ = 0;
+    // Where the game finds the pointer while it catches up with clicks already released.
+    bool replaying_ = false;
+    int replay_x_ = 0;
+    int replay_y_ = 0;
     int escapes_ = 0;
     long frame_ = 0;
     bool quit_ = false;
