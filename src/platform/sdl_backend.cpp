@@ -171,9 +171,6 @@ void take_event(const SDL_Event& event) {
                                          event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
                                          event.button.y);
             break;
-        case SDL_SYSWMEVENT:
-            note_x_event(event);
-            break;
         default:
             break;
     }

@@ -12,14 +12,35 @@ ErrorHandler previous_handler = nullptr;
 SetErrorHandler installed = nullptr;
 bool window_gone = false;
 
-// Once the window is gone every later error is about what hung on it; all else goes on to
-// the handler before ours (SDL's, then Xlib's, which ends the process).
+// Errors about the window never end the game: an unknown window or drawable means it is gone,
+// and every later error is about what hung on it. Nor does a BadWindow about another window:
+// while taking in the events of a window destroyed from outside, SDL asks about windows that
+// no longer exist. All else goes on to the handler before ours (SDL's, then Xlib's, which
+// ends the process).
 int on_x_error(Display* x_display, XErrorEvent* error) {
-    if (window_gone || (own_window != 0 && error->resourceid == own_window)) {
+    const bool ours = window_gone || (own_window != 0 && error->resourceid == own_window);
+    if (ours && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
         window_gone = true;
+    }
+    if (ours || error->error_code == BadWindow) {
         return 0;
     }
     return previous_handler != nullptr ? previous_handler(x_display, error) : 0;
+}
+
+// Called as SDL takes the event in, before SDL itself answers it with requests that fail on a
+// gone window.
+int on_event(void*, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT || event->syswm.msg == nullptr ||
+        event->syswm.msg->subsystem != SDL_SYSWM_X11) {
+        return 1;
+    }
+    const XEvent& x_event = event->syswm.msg->msg.x11.event;
+    if (own_window != 0 && x_event.type == DestroyNotify &&
+        x_event.xdestroywindow.window == own_window) {
+        window_gone = true;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -44,20 +65,9 @@ void watch_x_window(SDL_Window* window) {
     if (set_handler != installed) {
         previous_handler = set_handler(on_x_error);
         installed = set_handler;
+        SDL_AddEventWatch(on_event, nullptr);
     }
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-}
-
-void note_x_event(const SDL_Event& event) {
-    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
-        event.syswm.msg->subsystem != SDL_SYSWM_X11) {
-        return;
-    }
-    const XEvent& x_event = event.syswm.msg->msg.x11.event;
-    if (own_window != 0 && x_event.type == DestroyNotify &&
-        x_event.xdestroywindow.window == own_window) {
-        window_gone = true;
-    }
 }
 
 bool x_window_gone() {

@@ -5,7 +5,5 @@
 
 // Call once the window is open; does nothing on other video drivers.
 void watch_x_window(SDL_Window* window);
-// Looks at one SDL event for the window's end.
-void note_x_event(const SDL_Event& event);
 // Whether the window has been destroyed, by its own event or by an error about it.
 bool x_window_gone();
