@@ -12,8 +12,11 @@
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/display_cause.h"
 #include "platform/headless.h"
 #include "platform/sdl.h"
+#include "platform/window_input.h"
+#include "platform/x11_window.h"
 
 namespace {
 
@@ -27,13 +30,7 @@ struct Display {
     SDL_Texture* texture = nullptr;
     Clock::time_point last_flip{};
     bool flipped = false;
-    int pointer_x = 0;
-    int pointer_y = 0;
-    int escape_presses = 0;
-    // Left and right, as the button events leave them.
-    bool held[2] = {false, false};
-    // A press not yet answered by mouse_down; see button_down.
-    bool unseen_press[2] = {false, false};
+    WindowInput input;
 };
 
 Display display;
@@ -102,8 +99,8 @@ void start() {
     const char* driver = SDL_GetCurrentVideoDriver();
     for (const char* blind : {"offscreen", "dummy"}) {
         if (driver != nullptr && SDL_strcasecmp(driver, blind) == 0 && !driver_asked_for(blind)) {
-            no_display(std::string("no display to open (SDL could only offer its '") + blind +
-                       "' video driver; is DISPLAY set?)");
+            no_display(
+                missing_display_cause(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")));
         }
     }
 }
@@ -134,16 +131,17 @@ int open_display(int width, int height, int, int, int) {
     if (display.texture == nullptr) {
         no_display(with_sdl_error("cannot make the frame texture"));
     }
+    // Only now: making the renderer may have replaced the X window by another.
+    watch_x_window(display.window);
     int window_x = 0;
     int window_y = 0;
     const Uint32 buttons = SDL_GetMouseState(&window_x, &window_y);
-    display.held[0] = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
-    display.held[1] = (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
     float logical_x = 0;
     float logical_y = 0;
     SDL_RenderWindowToLogical(display.renderer, window_x, window_y, &logical_x, &logical_y);
-    display.pointer_x = static_cast<int>(logical_x);
-    display.pointer_y = static_cast<int>(logical_y);
+    display.input.start((buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0,
+                        (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0, static_cast<int>(logical_x),
+                        static_cast<int>(logical_y));
     return 1;
 }
 
@@ -152,40 +150,50 @@ int button_index(Uint8 button) {
     return button == SDL_BUTTON_LEFT ? 0 : button == SDL_BUTTON_RIGHT ? 1 : -1;
 }
 
-// Takes in the window's events. Motion and button events arrive already in game pixels
-// under the logical size; SDL_GetMouseState would give window pixels.
+// Takes in one of the window's events. Motion and button events arrive already in game
+// pixels under the logical size; SDL_GetMouseState would give window pixels.
+void take_event(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:  // the window's close button, and SIGTERM
+            display.input.quit_requested();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
+                display.input.escape_pressed();
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            display.input.pointer_moved(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            display.input.button_changed(button_index(event.button.button),
+                                         event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
+                                         event.button.y);
+            break;
+        default:
+            break;
+    }
+}
+
 void pump_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-            case SDL_QUIT:  // the window's close button, and SIGTERM
-                ++display.escape_presses;
-                break;
-            case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0) {
-                    ++display.escape_presses;
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                display.pointer_x = event.motion.x;
-                display.pointer_y = event.motion.y;
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                display.pointer_x = event.button.x;
-                display.pointer_y = event.button.y;
-                const int index = button_index(event.button.button);
-                if (index >= 0) {
-                    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-                    display.held[index] = down;
-                    display.unseen_press[index] = display.unseen_press[index] || down;
-                }
-                break;
-            }
-            default:
-                break;
-        }
+        take_event(event);
     }
+    if (x_window_gone()) {
+        display.input.quit_requested();
+    }
+}
+
+// A wait for a release sleeps until the window has news; the timeout is only a safety net
+// for a signal that wakes no wait.
+void sleep_on_events() {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, 100) != 0) {
+        take_event(event);
+    }
+    pump_events();
 }
 
 void present(int) {
@@ -211,37 +219,36 @@ void present(int) {
 
 int pointer_x() {
     pump_events();
-    return display.pointer_x;
+    return display.input.mouse_x();
 }
 
 int pointer_y() {
     pump_events();
-    return display.pointer_y;
+    return display.input.mouse_y();
 }
 
-// Held now, or pressed since the previous query: a tap on a touchpad (or any click shorter
-// than a frame) is pressed and released between two queries and would be lost otherwise.
 int button_down(int which) {
     pump_events();
     if (which != 1 && which != 2) {
         return 0;
     }
-    const bool pressed = display.held[which - 1] || display.unseen_press[which - 1];
-    display.unseen_press[which - 1] = false;
-    return pressed ? 1 : 0;
+    if (display.input.waiting_for_release(which - 1)) {
+        sleep_on_events();
+    }
+    return display.input.mouse_down(which - 1) ? 1 : 0;
 }
 
 int key_presses(int key) {
     pump_events();
-    if (key != 27) {
-        return 0;
-    }
-    const int presses = display.escape_presses;
-    display.escape_presses = 0;
-    return presses;
+    return key == 27 ? display.input.escape_test() : 0;
 }
 
 void finish() {
+    if (x_window_gone()) {
+        // SDL would wait forever for the gone window to be hidden; the process ends anyway.
+        display = Display{};
+        return;
+    }
     if (display.texture != nullptr) {
         SDL_DestroyTexture(display.texture);
     }

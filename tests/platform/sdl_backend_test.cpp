@@ -2,6 +2,7 @@
 // is started once per process.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,10 +12,20 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/sdl.h"
+
+// Trying a display that cannot be opened, SDL starts libdbus, which keeps what it took until
+// the process ends; LeakSanitizer would call that a leak in the sanitizer build.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 namespace {
 
@@ -142,11 +153,15 @@ TEST(SdlBackend, InputComesFromTheWindowsEvents) {
         check(mouse_down(2) == 0, "released");
         check(mouse_x() == 25 && mouse_y() == 35, "the pointer where it was released");
 
-        // Pressed and released between two queries: still seen, once.
+        // Pressed and released between two queries: held for each handler's plain test (the
+        // button, then the pointer), until a wait asks twice in a row.
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
         push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60);
-        check(mouse_down(1) == 1, "a short click is seen");
-        check(mouse_down(1) == 0, "and only once");
+        for (int handler = 0; handler < 3; ++handler) {
+            check(mouse_down(1) == 1 && mouse_x() == 50, "a short click is seen");
+        }
+        check(mouse_down(1) == 1 && mouse_down(1) == 0, "and ends the first wait");
+        check(mouse_down(1) == 0, "it acts once");
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 1);
         check(mouse_down(1) == 0 && mouse_down(2) == 0, "the middle button is neither");
 
@@ -167,6 +182,65 @@ TEST(SdlBackend, InputComesFromTheWindowsEvents) {
     EXPECT_EQ(result.error_output, "");
 }
 
+// CPU time of this process, user and system.
+double cpu_seconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST(SdlBackend, AWaitForAReleaseSleepsAndATerminationRequestEndsIt) {
+    const ChildResult result = run_in_child([] {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        use_sdl_backend();
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+        push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 244, 751);
+        check(mouse_down(1) == 1 && mouse_x() == 244, "held");
+        std::thread terminate([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            kill(getpid(), SIGTERM);
+        });
+        const auto before = std::chrono::steady_clock::now();
+        const double cpu_before = cpu_seconds();
+        int questions = 0;
+        while (mouse_down(1) != 0 && questions < 1000000) {
+            ++questions;
+        }
+        const auto took = std::chrono::steady_clock::now() - before;
+        const double cpu = cpu_seconds() - cpu_before;
+        terminate.join();
+        check(took >= std::chrono::milliseconds(300), "the wait lasts while the button is held");
+        check(took < std::chrono::milliseconds(1500), "the request ends it");
+        check(questions < 100, "the wait sleeps between its questions");
+        check(cpu < 0.1, "and costs next to nothing");
+        check(mouse_down(1) == 0 && mouse_down(2) == 0, "every button let go");
+        check(key_hit(27) == 1, "the request counts as one Escape press");
+        end_program();
+    });
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.error_output, "");
+}
+
+TEST(SdlBackend, ADisplayThatCannotBeOpenedIsNamed) {
+    const char* const unused = ":4711";
+    if (access("/tmp/.X11-unix/X4711", F_OK) == 0) {
+        GTEST_SKIP() << "an X server listens on " << unused;
+    }
+    const ChildResult result = run_in_child([unused] {
+        setenv("DISPLAY", unused, 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        use_sdl_backend();
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+    });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.error_output,
+              "varnholt70: cannot open the display ':4711' named by DISPLAY\n");
+}
+
 TEST(SdlBackend, WithoutADisplayTheGameSaysSoOnOneLineAndEndsWithStatusOne) {
     const ChildResult result = run_in_child([] {
         unsetenv("DISPLAY");
@@ -178,10 +252,7 @@ TEST(SdlBackend, WithoutADisplayTheGameSaysSoOnOneLineAndEndsWithStatusOne) {
         std::fprintf(stderr, "the display opened\n");
     });
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.error_output.rfind("varnholt70: ", 0), 0u) << result.error_output;
-    ASSERT_FALSE(result.error_output.empty());
-    EXPECT_EQ(result.error_output.find('\n'), result.error_output.size() - 1)
-        << result.error_output;
+    EXPECT_EQ(result.error_output, "varnholt70: no display to open: DISPLAY is not set\n");
 }
 
 TEST(SdlBackend, TheHeadlessBackendEndsWithStatusZero) {

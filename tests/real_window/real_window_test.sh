@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The real game binary on the SDL2 backend in a real X server, played with xdotool as a person
-# would. Usage: real_window_test.sh GAME_BINARY GAME_DIR
+# would. Every click is a quick one (press and release sent together), and every check looks
+# at what that click alone changes.
+# Usage: real_window_test.sh GAME_BINARY GAME_DIR SCREEN_TEXT_BINARY
 set -euo pipefail
 game=$(realpath "$1")
 game_dir=$(realpath "$2")
+screen_text=$(realpath "$3")
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -11,68 +14,147 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/last.png" ] && cp "$work/last.png" "${SCREENSHOT_OUT:-/dev/null}" 2>/dev/null
+    exit 1
+}
 
-# 1. Without any display the game says so on one line and ends with status 1.
-status=0
-(cd "$game_dir" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$game") \
-    >/dev/null 2>"$work/no_display.err" || status=$?
-[ "$status" -eq 1 ] || fail "no display: status $status, expected 1"
-[ "$(wc -l <"$work/no_display.err")" -eq 1 ] || fail "no display: expected one line, got: $(cat "$work/no_display.err")"
-echo "no display: $(cat "$work/no_display.err")"
+# 1. Without any display, or with one that cannot be opened, the game says which on one line
+# and ends with status 1.
+no_display() {
+    local status=0
+    (cd "$game_dir" && timeout 20 "$@" "$game") >/dev/null 2>"$work/no_display.err" || status=$?
+    [ "$status" -eq 1 ] || fail "$*: status $status, expected 1"
+    [ "$(wc -l <"$work/no_display.err")" -eq 1 ] || fail "$*: expected one line, got: $(cat "$work/no_display.err")"
+    echo "$*: $(cat "$work/no_display.err")"
+}
+no_display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
+grep -q "DISPLAY is not set" "$work/no_display.err" || fail "no display: the cause is not named"
+# A display number that no server listens on: the lock file and socket are both missing.
+unused=4000
+while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+no_display env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$unused"
+grep -q "cannot open the display ':$unused'" "$work/no_display.err" || fail "the display is not named"
 
-# 2. A real X server with a window manager, as on a desktop.
-display_number=$((90 + RANDOM % 800))
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# 2. A real X server with a window manager, as on a desktop; Xvfb picks a free display.
+exec 3>"$work/display_number"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=":$display_number"
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display_number" ] && break; sleep 0.1; done
+[ -s "$work/display_number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display_number")"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-(cd "$game_dir" && exec env -u SDL_VIDEODRIVER "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null 2>&1 &
-search_pid=$!
-for _ in $(seq 150); do kill -0 "$search_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
-sleep 1
+start_game() {
+    (cd "$game_dir" && exec env -u SDL_VIDEODRIVER "$game") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    pids+=("$game_pid")
+    xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null 2>&1 &
+    local search_pid=$!
+    for _ in $(seq 150); do kill -0 "$search_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$work/game.log")"
+    sleep 1
+}
+# Waits up to $2 seconds for the game to end; sets status, or fails.
+await_end() {
+    local tenths=$(($2 * 10))
+    for _ in $(seq "$tenths"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null && fail "$1: the game still runs after $2 s"
+    status=0
+    wait "$game_pid" || status=$?
+}
 
-shot() { xwd -root -silent | convert xwd:- "png:$work/$1.png"; }
+shot() { xwd -root -silent | convert xwd:- "png:$work/$1.png"; cp "$work/$1.png" "$work/last.png"; }
 # Pixels that differ between two screenshots inside a region WxH+X+Y.
 differing() {
     compare -metric AE -crop "$3" "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1 || true
 }
+# Text of the last screenshot: COUNT characters from (X, Y).
+text_at() { "$screen_text" "$work/last.png" "$1" "$2" "$3"; }
+# A quick click: the pointer is there first, then press and release go out together.
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "$3"; sleep 0.5; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
+start_game
 shot start
 # The board is drawn: its area is not black.
 mean=$(convert "$work/start.png" -crop 1024x674+0+0 -format '%[fx:mean]' info:)
 awk "BEGIN { exit !($mean > 0.05) }" || fail "the board is not drawn (mean $mean)"
+[ "$(text_at 435 680 11)" = "Varnholt 70" ] || fail "title not read: '$(text_at 435 680 11)'"
 
-click 560 300 1     # left-click hex (10, 5): the selection frame moves there
-click 4 700 1       # toggle the first box of the left strip
-click 244 751 1     # Next: Movement phase
-shot moved
-[ "$(differing start moved 100x90+510+250)" -gt 200 ] || fail "the selection frame did not move"
-[ "$(differing start moved 150x88+436+680)" -gt 100 ] || fail "the phase banner did not change"
+click 30 700 1      # the first box of the left strip: lit
+shot box_lit
+[ "$(differing start box_lit 54x50+2+677)" -gt 100 ] || fail "a quick click did not light the box"
+click 30 700 1      # and dark again
+shot box_dark
+[ "$(differing start box_dark 54x50+2+677)" -eq 0 ] || fail "a second quick click did not put the box out"
 
-click 244 751 1     # Next: Rally
-click 244 751 1     # Next: Fire
-click 244 751 1     # Next: Fight
-click 190 751 1     # Fight
-click 298 751 1     # End: the computer plays its turn
-sleep 10
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended during play: $(cat "$work/game.log")"
-shot after_turn
+shot before_hex
+click 560 300 1     # hex (10, 5): the selection frame moves there
+shot hex
+[ "$(differing before_hex hex 100x90+510+250)" -gt 200 ] || fail "the selection frame did not move"
+
+banner() { shot "$1"; text_at 435 698 18 | sed 's/^ *//; s/ *$//'; }
+click 244 751 1     # Next
+[ "$(banner movement)" = "MOVEMENT" ] || fail "Next: banner reads '$(text_at 435 698 18)', not MOVEMENT"
+click 244 751 1
+[ "$(banner rally)" = "RALLY" ] || fail "Next: banner reads '$(text_at 435 698 18)', not RALLY"
+click 244 751 1
+[ "$(banner fire)" = "FIRE PHASE" ] || fail "Next: banner reads '$(text_at 435 698 18)', not the Fire phase"
+click 244 751 1
+[ "$(banner fight)" = "Fight" ] || fail "Next: banner reads '$(text_at 435 698 18)', not the Fight phase"
+click 190 751 1     # Fight: the button is lit
+shot fought
+[ "$(differing fight fought 50x30+165+736)" -gt 100 ] || fail "Fight did not light its button"
+click 298 751 1     # End: the computer plays its turn; the report then counts the turn
+turn=""
+for _ in $(seq 120); do
+    shot after_turn
+    turn=$(text_at 435 728 17)
+    [ "$turn" = "Turn          = 1" ] && break
+    sleep 0.5
+done
+[ "$turn" = "Turn          = 1" ] || fail "End: the report reads '$turn', not turn 1"
 cp "$work/after_turn.png" "${SCREENSHOT_OUT:-/dev/null}" 2>/dev/null || true
 
+# 3. A button held on a box: the wait for its release sleeps, and SIGTERM ends it and the game.
+xdotool mousemove 30 700
+sleep 0.2
+xdotool mousedown 1
+sleep 0.5
+hz=$(getconf CLK_TCK)
+before=$(cpu_ticks "$game_pid")
+sleep 2
+held_ticks=$(($(cpu_ticks "$game_pid") - before))
+kill -TERM "$game_pid"
+await_end "SIGTERM while held" 2
+xdotool mouseup 1
+[ "$status" -eq 0 ] || fail "SIGTERM while held: status $status, expected 0"
+# Under 5 % of a core: a spinning wait takes all of one.
+[ "$held_ticks" -le $((hz / 10)) ] || fail "held: $held_ticks CPU ticks in 2 s"
+echo "held: $held_ticks of $((2 * hz)) CPU ticks in 2 s; SIGTERM ended the game with status 0"
+
+# 4. The window destroyed from outside while a button is held: the game ends with status 0.
+start_game
+xdotool mousemove 244 751
+sleep 0.2
+xdotool mousedown 1
+sleep 0.5
+xdotool windowclose "$(xdotool search --onlyvisible --pid "$game_pid" | head -1)"
+await_end "window destroyed" 2
+xdotool mouseup 1
+[ "$status" -eq 0 ] || fail "window destroyed: status $status, expected 0: $(cat "$work/game.log")"
+echo "window destroyed from outside: status 0"
+
+# 5. Escape ends the game with status 0.
+start_game
 xdotool key Escape
-status=0
-for _ in $(seq 300); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$game_pid" || status=$?
+await_end "Escape" 30
 [ "$status" -eq 0 ] || fail "Escape: status $status, expected 0"
-echo "real window: played a turn, Escape ended the game with status 0"
+echo "real window: every quick click acted, Escape ended the game with status 0"

@@ -1,0 +1,184 @@
+// The input rules of the real window, on made-up events. A handler's plain test asks for the
+// button, then for the pointer; its wait asks for the button again and again.
+#include "platform/window_input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int left = 0;
+constexpr int right = 1;
+
+void click(WindowInput& input, int button, int x, int y) {
+    input.button_changed(button, true, x, y);
+    input.button_changed(button, false, x, y);
+}
+
+// A plain test: held, and where.
+bool plain_test(WindowInput& input, int button) {
+    const bool held = input.mouse_down(button);
+    if (held) {
+        input.mouse_x();
+        input.mouse_y();
+    }
+    return held;
+}
+
+// A wait for the release; the number of questions it asked, or -1 when it would not end.
+int wait_for_release(WindowInput& input, int button) {
+    for (int questions = 1; questions <= 100; ++questions) {
+        if (!input.mouse_down(button)) {
+            return questions;
+        }
+    }
+    return -1;
+}
+
+TEST(WindowInput, AQuickClickIsHeldForEveryPlainTestAndEndsTheFirstWait) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    EXPECT_EQ(input.escape_test(), 0);
+    click(input, left, 30, 700);
+    for (int handler = 0; handler < 30; ++handler) {
+        EXPECT_TRUE(plain_test(input, left)) << handler;
+        EXPECT_FALSE(plain_test(input, right)) << handler;
+    }
+    EXPECT_EQ(wait_for_release(input, left), 2);
+    EXPECT_FALSE(plain_test(input, left)) << "a click acts once";
+    input.escape_test();
+    EXPECT_FALSE(plain_test(input, left));
+}
+
+TEST(WindowInput, AClickNoHandlerWaitedForLastsUntilTheNextFrameHasEnded) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.escape_test();
+    plain_test(input, left);  // a handler asked before the click arrived
+    click(input, left, 500, 700);
+    EXPECT_TRUE(plain_test(input, left));
+    input.escape_test();
+    EXPECT_TRUE(plain_test(input, left)) << "the next frame's handlers all get their chance";
+    input.escape_test();
+    EXPECT_FALSE(plain_test(input, left)) << "and then it is over";
+}
+
+TEST(WindowInput, ThePointerStandsWhereAHeldClickWouldLeaveIt) {
+    WindowInput input;
+    input.start(false, false, 5, 6);
+    EXPECT_EQ(input.mouse_x(), 5);
+    input.button_changed(left, true, 244, 751);
+    input.button_changed(left, false, 246, 752);
+    input.pointer_moved(600, 300);
+    EXPECT_TRUE(input.mouse_down(left));
+    EXPECT_EQ(input.mouse_x(), 244) << "at the press while the handlers test";
+    EXPECT_EQ(input.mouse_y(), 751);
+    EXPECT_EQ(wait_for_release(input, left), 2);
+    EXPECT_EQ(input.mouse_x(), 246) << "at the release once the wait is over";
+    EXPECT_EQ(input.mouse_y(), 752);
+    input.escape_test();
+    EXPECT_EQ(input.mouse_x(), 600) << "where the pointer is, from the next frame on";
+    EXPECT_EQ(input.mouse_y(), 300);
+}
+
+TEST(WindowInput, ABothButtonsClickIsOneClickOfEach) {
+    // Released apart, as a person does: the left's handler tests at the press, the right's
+    // where the left let go, and each acts where its own button let go.
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.button_changed(left, true, 600, 300);
+    input.button_changed(right, true, 600, 300);
+    input.button_changed(left, false, 386, 420);
+    input.button_changed(right, false, 560, 300);
+    EXPECT_TRUE(input.mouse_down(left));
+    EXPECT_EQ(input.mouse_x(), 600);
+    EXPECT_EQ(wait_for_release(input, left), 2);
+    EXPECT_EQ(input.mouse_x(), 386);
+    EXPECT_TRUE(input.mouse_down(right));
+    EXPECT_EQ(input.mouse_y(), 420);
+    EXPECT_EQ(wait_for_release(input, right), 2);
+    EXPECT_EQ(input.mouse_x(), 560);
+    EXPECT_EQ(input.mouse_y(), 300);
+    EXPECT_FALSE(plain_test(input, left) || plain_test(input, right));
+}
+
+TEST(WindowInput, AHeldButtonIsWaitedForUntilItIsUp) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.button_changed(right, true, 560, 300);
+    EXPECT_TRUE(plain_test(input, right));
+    EXPECT_FALSE(input.waiting_for_release(right)) << "a plain test is no wait";
+    EXPECT_TRUE(input.mouse_down(right));
+    EXPECT_TRUE(input.waiting_for_release(right));
+    EXPECT_FALSE(input.waiting_for_release(left));
+    EXPECT_TRUE(input.mouse_down(right));
+    input.pointer_moved(570, 310);
+    EXPECT_TRUE(input.mouse_down(right));
+    input.button_changed(right, false, 570, 310);
+    EXPECT_FALSE(input.waiting_for_release(right));
+    EXPECT_FALSE(input.mouse_down(right));
+    EXPECT_EQ(input.mouse_x(), 570);
+}
+
+TEST(WindowInput, AReleaseEndsTheWaitEvenWhenTheButtonIsPressedAgainAtOnce) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.button_changed(left, true, 30, 700);
+    EXPECT_TRUE(plain_test(input, left));
+    EXPECT_TRUE(input.mouse_down(left));
+    EXPECT_TRUE(input.mouse_down(left));
+    // Released, then a second click, all before the next question.
+    input.button_changed(left, false, 30, 700);
+    click(input, left, 30, 700);
+    EXPECT_FALSE(input.mouse_down(left)) << "the first click is over";
+    EXPECT_TRUE(plain_test(input, left)) << "the second one waits for its handler";
+    EXPECT_EQ(wait_for_release(input, left), 2);
+}
+
+TEST(WindowInput, AButtonHeldWhenTheWindowOpensIsHeld) {
+    WindowInput input;
+    input.start(true, false, 40, 50);
+    EXPECT_TRUE(plain_test(input, left));
+    EXPECT_FALSE(plain_test(input, right));
+    EXPECT_EQ(input.mouse_x(), 40);
+    input.button_changed(left, false, 40, 50);
+    EXPECT_FALSE(plain_test(input, left));
+}
+
+TEST(WindowInput, AQuitRequestEndsEveryWaitAndCountsAsOneEscape) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.button_changed(left, true, 244, 751);
+    input.button_changed(right, true, 244, 751);
+    EXPECT_TRUE(plain_test(input, left));
+    EXPECT_TRUE(input.mouse_down(left));
+    EXPECT_TRUE(input.waiting_for_release(left));
+    input.quit_requested();
+    input.quit_requested();
+    EXPECT_FALSE(input.waiting_for_release(left));
+    EXPECT_FALSE(input.mouse_down(left));
+    EXPECT_FALSE(plain_test(input, right));
+    click(input, left, 30, 700);
+    EXPECT_FALSE(plain_test(input, left)) << "no click counts once the game is ending";
+    EXPECT_TRUE(input.quit());
+    EXPECT_EQ(input.escape_test(), 1);
+}
+
+TEST(WindowInput, EscapePressesAreCountedUntilTheTest) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.escape_pressed();
+    input.escape_pressed();
+    EXPECT_EQ(input.escape_test(), 2);
+    EXPECT_EQ(input.escape_test(), 0);
+}
+
+TEST(WindowInput, OtherButtonsAreNeither) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.button_changed(-1, true, 10, 20);
+    EXPECT_FALSE(input.mouse_down(left) || input.mouse_down(right));
+    EXPECT_FALSE(input.mouse_down(2) || input.mouse_down(-1));
+    EXPECT_EQ(input.mouse_x(), 10) << "its event still moves the pointer";
+}
+
+}  // namespace
