@@ -46,6 +46,7 @@ measure() {
     pids+=("$xvfb")
     export DISPLAY=":$display_number"
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || { echo "desktop.sh: Xvfb did not start on :$display_number" >&2; exit 1; }
     openbox >"$work/openbox.log" 2>&1 &
     local wm=$!
     pids+=("$wm")
@@ -58,6 +59,7 @@ measure() {
     pids+=("$game_pid")
     timeout 20 xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null 2>&1 || true
     sleep 3
+    kill -0 "$game_pid" 2>/dev/null || { echo "desktop.sh: the game ended: $(cat "$work/game.err")" >&2; exit 1; }
 
     # Idle: the player's phase, nobody touching anything.
     local idle_from idle_to cpu_before cpu_after
