@@ -8,10 +8,12 @@
 #     bench/desktop.sh GAME_BINARY GAME_DIR [DISPLAY_NUMBER]
 #
 # The game reports its presents on standard error at exit when VARNHOLT_PRESENT_STATS is set.
+# DESKTOP_SIZES (default "1024x768 1920x1080") and DESKTOP_DISPLAY choose the screens and the
+# X display number.
 set -euo pipefail
 game=$(realpath "${1:?usage: desktop.sh GAME_BINARY GAME_DIR [DISPLAY_NUMBER]}")
 game_dir=$(realpath "${2:?usage: desktop.sh GAME_BINARY GAME_DIR [DISPLAY_NUMBER]}")
-display_number=${3:-$((100 + RANDOM % 800))}
+display_number=${3:-${DESKTOP_DISPLAY:-$((100 + RANDOM % 800))}}
 sizes=${DESKTOP_SIZES:-"1024x768 1920x1080"}
 idle_seconds=10
 work=$(mktemp -d)
