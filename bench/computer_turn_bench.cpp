@@ -1,23 +1,24 @@
-// The computer's turn on a battle of 60 units, presented on the headless backend (frames are
-// drawn and counted but never wait for a display), beside the length the same turn takes when
-// every frame waits for a 60 Hz vertical sync; and the move search alone, which runs between
-// two frames.
+// The computer's turn on a battle of 60 units: on the headless backend as fast as it draws,
+// and with a real 60 Hz pacer after every flip, as the player sees it; and the move search
+// alone, which runs between two frames.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "computer/computer_turn.h"
 #include "computer/move_search.h"
 #include "display/images.h"
+#include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/pacer.h"
 #include "platform/random.h"
 #include "shell/picture_loads.h"
 #include "state/game_state.h"
 
 namespace {
 
-constexpr double vsync_frame_seconds = 1.0 / 60.0;
 // Any fixed state will do: every iteration plays the same dice on the same board.
 constexpr int32_t bench_dice_state = 20251221;
 
@@ -62,6 +63,7 @@ void set_up_battle() {
     set_random_state(bench_dice_state);
 }
 
+// The turn's drawing and thinking alone: frames are drawn and counted but never wait.
 void computer_turn_headless(benchmark::State& state) {
     use_headless_backend({});
     const bool pictures = load_game_pictures();
@@ -75,29 +77,45 @@ void computer_turn_headless(benchmark::State& state) {
         flips = headless_flip_count() - flips_before;
     }
     state.counters["frames"] = static_cast<double>(flips);
-    state.counters["vsync_paced_s"] = static_cast<double>(flips) * vsync_frame_seconds;
     state.counters["pictures"] = pictures ? 1 : 0;
 }
 BENCHMARK(computer_turn_headless)->Unit(benchmark::kMillisecond);
 
-// The same turn, timed as the display would pace it: one 60 Hz frame per presented step.
-void computer_turn_vsync_paced_reference(benchmark::State& state) {
+Pacer* turn_pacer = nullptr;
+
+// The headless backend whose every flip then waits for the game's 60 Hz pacer.
+void paced_present(int sync) {
+    headless_backend().present(sync);
+    turn_pacer->wait();
+}
+
+// The turn as long as the player watches it: wall time with the real pacer, which a display
+// without vertical sync relies on. fps is the pace the turn kept.
+void computer_turn_paced(benchmark::State& state) {
     use_headless_backend({});
     load_game_pictures();
+    Backend paced = headless_backend();
+    paced.present = paced_present;
+    install_backend(paced);
     long flips = 0;
+    double seconds = 0;
     for (auto _ : state) {
         set_up_battle();
+        Pacer pacer(display_period);
+        turn_pacer = &pacer;
         const long flips_before = headless_flip_count();
+        const auto started = std::chrono::steady_clock::now();
         computer_turn();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         flips = headless_flip_count() - flips_before;
-        state.SetIterationTime(static_cast<double>(flips) * vsync_frame_seconds);
+        turn_pacer = nullptr;
     }
+    install_backend(headless_backend());
     state.counters["frames"] = static_cast<double>(flips);
+    // The first flip does not wait: a turn of n frames lasts n - 1 periods.
+    state.counters["fps"] = seconds > 0 ? static_cast<double>(flips - 1) / seconds : 0;
 }
-BENCHMARK(computer_turn_vsync_paced_reference)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(computer_turn_paced)->UseRealTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // One search for the first computer unit the sweep reaches, as at the start of a turn.
 void move_search_battle_board(benchmark::State& state) {
@@ -113,8 +131,7 @@ void move_search_battle_board(benchmark::State& state) {
 }
 BENCHMARK(move_search_battle_board)->Unit(benchmark::kMicrosecond);
 
-// The longest search there is in practice: nothing to find, so it draws picks until the cap
-// and counts the rest of its 12,720 slots.
+// A lone computer unit on an empty board: nothing to find.
 void move_search_nothing_to_find(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,5 +175,32 @@ void move_search_every_slot_finds(benchmark::State& state) {
     }
 }
 BENCHMARK(move_search_every_slot_finds)->Unit(benchmark::kMicrosecond);
+
+// The longest search there is: every layer of every cell holds a code above 50, so every
+// pick is drawn again until the cap, and nothing is ever found.
+void move_search_worst_board(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset_game_state();
+        for (int column = 0; column < board_array_columns; ++column) {
+            for (int row = 0; row < board_array_rows; ++row) {
+                for (int layer = 1; layer <= stack_layers; ++layer) {
+                    unit_board[column][row][layer] = 105;
+                }
+            }
+        }
+        sel_x = target_x = 9;
+        sel_y = target_y = 5;
+        ai_pick_x = 9;
+        ai_pick_y = 5;
+        ai_fail_count = 0;
+        set_random_state(bench_dice_state);
+        state.ResumeTiming();
+        search_move_target();
+        benchmark::DoNotOptimize(ai_fail_count);
+    }
+    state.counters["count"] = ai_fail_count;
+}
+BENCHMARK(move_search_worst_board)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

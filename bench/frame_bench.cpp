@@ -1,102 +1,86 @@
-// One whole frame of the drawing on the headless raster, against one plain copy of a frame.
+// What one frame of the game costs on the headless backend, in plain frame copies: the frame
+// as the main loop makes it (clear, draw_screen, the strips, flip_screen) with the game's own
+// pictures, against one 1024 x 768 x 4 memcpy. memcpy_frame runs first so that every
+// whole_frame benchmark can report its time in memcpy_frames, read from the same run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
-#include "display/images.h"
 #include "display/screen.h"
 #include "display/units.h"
 #include "platform/headless.h"
+#include "platform/platform.h"
 #include "state/game_state.h"
+#include "support/game_pictures.h"
 
 namespace {
 
-constexpr uint32_t opaque = 0xFF000000;
-constexpr uint32_t clear = 0x00000000;
+double memcpy_frame_seconds = 0;
 
-// A frame picture: an opaque rim two pixels wide around a transparent middle.
-int rim_picture(int width, int height, uint32_t colour) {
-    std::vector<uint32_t> pixels(width * height, clear);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (x < 2 || y < 2 || x >= width - 2 || y >= height - 2) {
-                pixels[y * width + x] = opaque | colour;
-            }
-        }
-    }
-    return create_picture(width, height, pixels);
+double thread_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The grid: thin opaque lines over a transparent board, as a hex overlay would be.
-int grid_picture() {
-    std::vector<uint32_t> pixels(screen_width * 674, clear);
-    for (int y = 0; y < 674; ++y) {
-        for (int x = 0; x < screen_width; ++x) {
-            if (x % 58 < 2 || y % 32 < 2) {
-                pixels[y * screen_width + x] = opaque | 0x202020;
-            }
-        }
-    }
-    return create_picture(screen_width, 674, pixels);
-}
-
-void set_up_full_board() {
-    use_headless_backend({});
-    reset_pictures();
-    reset_game_state();
-    img_bakboard = create_solid_picture(screen_width, 674, opaque | 0x3A5F2A);
-    img_wline = create_solid_picture(3, 100, opaque | 0xFFFFFF);
-    img_hexes = grid_picture();
-    img_dash = create_solid_picture(screen_width, 94, opaque | 0x5A4630);
-    img_box = rim_picture(54, 52, 0xFFD700);
-    img_mov = img_shoot = img_fight = img_rally = img_next = img_end =
-        create_solid_picture(50, 30, opaque | 0x806040);
-    img_mov2 = img_shoot2 = img_fight2 = img_rally2 =
-        create_solid_picture(50, 30, opaque | 0xC0A060);
-    img_select = rim_picture(76, 66, 0xFFFFFF);
-    img_select2 = rim_picture(76, 66, 0xFF0000);
-    img_used = rim_picture(76, 66, 0x000080);
-    const int unit = create_solid_picture(50, 50, opaque | 0x2040A0);
-    img_unit_1 = img_unit_21 = img_unit_3 = img_unit_103 = unit;
-    img_unit_124 = img_unit_55 = img_unit_151 = img_unit_185 = unit;
-    const int codes[stack_layers] = {1, 21, 3, 103, 124, 55, 151, 185};
-    for (int column = 1; column <= board_columns; ++column) {
-        for (int row = 1; row <= board_rows; ++row) {
-            for (int layer = 1; layer <= stack_layers; ++layer) {
-                unit_board[column][row][layer] = codes[layer - 1];
-            }
-            acted_flag(column, row) = (column + row) % 2;
-        }
-    }
-    for (int layer = 1; layer <= stack_layers; ++layer) {
-        own_layer_pick[layer] = 1;
-        target_layer_pick[layer] = 1;
-    }
-    interacted = 1;  // the status report, which counts the board
-}
-
-void frame_draw_full_board(benchmark::State& state) {
-    set_up_full_board();
-    for (auto _ : state) {
-        draw_screen();
-        draw_stack_strips();
-        benchmark::DoNotOptimize(back_buffer_pixels());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(frame_draw_full_board)->Unit(benchmark::kMicrosecond);
-
-void frame_memcpy_reference(benchmark::State& state) {
-    std::vector<uint32_t> from(screen_width * screen_height, opaque);
+// One copy of a whole 1024 x 768 frame of 32-bit pixels: the unit the frames are counted in.
+void memcpy_frame(benchmark::State& state) {
+    std::vector<uint32_t> from(screen_width * screen_height, 0xFF000000u);
     std::vector<uint32_t> to(screen_width * screen_height);
+    const double started = thread_seconds();
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), to.size() * sizeof(uint32_t));
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
+    memcpy_frame_seconds = (thread_seconds() - started) / static_cast<double>(state.iterations());
 }
-BENCHMARK(frame_memcpy_reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond);
+
+// The main loop's frame, from the clear to the flip.
+void whole_frames(benchmark::State& state) {
+    const double started = thread_seconds();
+    for (auto _ : state) {
+        clear_screen();
+        draw_screen();
+        draw_stack_strips();
+        flip_screen(-1);
+        benchmark::DoNotOptimize(presented_pixels());
+        benchmark::ClobberMemory();
+    }
+    const double seconds = (thread_seconds() - started) / static_cast<double>(state.iterations());
+    if (memcpy_frame_seconds > 0) {
+        state.counters["memcpy_frames"] = seconds / memcpy_frame_seconds;
+    }
+}
+
+// The shipped battle as it stands after start-up, a stack selected and another targeted so
+// that both strips are drawn, and the status report shown.
+void whole_frame_shipped_battle(benchmark::State& state) {
+    if (!start_shipped_battle()) {
+        state.SkipWithError("the game folder or its pictures are missing");
+        return;
+    }
+    whole_frames(state);
+}
+BENCHMARK(whole_frame_shipped_battle)
+    ->Name("whole_frame/shipped_battle")
+    ->Unit(benchmark::kMicrosecond);
+
+// Every hex of the board holding eight units (1,360 counters), every other hex marked as
+// acted, every box lit: the most a frame ever draws.
+void whole_frame_full_board(benchmark::State& state) {
+    if (!start_shipped_battle()) {
+        state.SkipWithError("the game folder or its pictures are missing");
+        return;
+    }
+    fill_every_hex();
+    whole_frames(state);
+}
+BENCHMARK(whole_frame_full_board)->Name("whole_frame/full_board")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

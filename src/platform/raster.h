@@ -5,5 +5,8 @@
 
 // Both frames black.
 void reset_raster();
-// Copies the back buffer to the presented frame.
+// Makes the back buffer the presented frame. The back buffer keeps what was drawn.
 void present_raster();
+// Whether the frame just presented differs from the one presented before it. Asked right
+// after present_raster; true whenever that cannot be told.
+bool presented_frame_changed();

@@ -5,31 +5,25 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "platform/backend.h"
 #include "platform/display_cause.h"
 #include "platform/headless.h"
 #include "platform/sdl.h"
+#include "platform/sdl_presentation.h"
 #include "platform/window_input.h"
 #include "platform/x11_window.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto frame_period = std::chrono::nanoseconds(1000000000 / 60);
 
 struct Display {
     bool started = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    Clock::time_point last_flip{};
-    bool flipped = false;
     WindowInput input;
 };
 
@@ -91,6 +85,7 @@ void start() {
     if (display.started) {
         return;
     }
+    choose_sdl_presentation();
     if (!init_quietly()) {
         no_display(with_sdl_error("cannot start the display"));
     }
@@ -113,12 +108,7 @@ int open_display(int width, int height, int, int, int) {
     if (display.window == nullptr) {
         no_display(with_sdl_error("cannot open a full-screen window"));
     }
-    display.renderer = SDL_CreateRenderer(display.window, -1,
-                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (display.renderer == nullptr) {
-        // Some drivers offer only a software renderer.
-        display.renderer = SDL_CreateRenderer(display.window, -1, 0);
-    }
+    display.renderer = create_sdl_renderer(display.window);
     if (display.renderer == nullptr) {
         no_display(with_sdl_error("cannot draw into the window"));
     }
@@ -171,6 +161,11 @@ void take_event(const SDL_Event& event) {
                                          event.type == SDL_MOUSEBUTTONDOWN, event.button.x,
                                          event.button.y);
             break;
+        case SDL_WINDOWEVENT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            note_sdl_window_event(event);
+            break;
         default:
             break;
     }
@@ -197,22 +192,7 @@ void sleep_on_events() {
 }
 
 void present(int) {
-    if (display.texture != nullptr) {
-        SDL_UpdateTexture(display.texture, nullptr, presented_pixels(),
-                          screen_width * static_cast<int>(sizeof(uint32_t)));
-        SDL_RenderClear(display.renderer);
-        SDL_RenderCopy(display.renderer, display.texture, nullptr, nullptr);
-        SDL_RenderPresent(display.renderer);
-    }
-    // Vsync is not everywhere: keep the display's pace here too.
-    if (display.flipped) {
-        const Clock::time_point due = display.last_flip + frame_period;
-        if (Clock::now() < due) {
-            std::this_thread::sleep_until(due);
-        }
-    }
-    display.last_flip = Clock::now();
-    display.flipped = true;
+    present_sdl_frame(display.renderer, display.texture);
     // Keeps the window answering while the computer plays, which reads no input.
     pump_events();
 }
@@ -244,6 +224,7 @@ int key_presses(int key) {
 }
 
 void finish() {
+    finish_sdl_presentation();
     if (x_window_gone()) {
         // SDL would wait forever for the gone window to be hidden; the process ends anyway.
         display = Display{};

@@ -1,0 +1,22 @@
+#include "platform/frame_presenter.h"
+
+FramePresenter::Work FramePresenter::next(bool changed) {
+    if (changed || !uploaded_) {
+        uploaded_ = true;
+        repaint_ = false;
+        return Work::upload;
+    }
+    if (repaint_) {
+        repaint_ = false;
+        return Work::repaint;
+    }
+    return Work::nothing;
+}
+
+void FramePresenter::repaint() {
+    repaint_ = true;
+}
+
+void FramePresenter::forget() {
+    uploaded_ = false;
+}

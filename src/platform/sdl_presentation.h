@@ -1,0 +1,15 @@
+#pragma once
+// The real backend's side of showing frames: the renderer chosen for the machine, no upload
+// for a frame like the one before, a repaint when the window system asks, the 60 Hz pace.
+#include <SDL.h>
+
+// Call before SDL_Init: it may probe SDL's accelerated renderer in a child process.
+void choose_sdl_presentation();
+// The chosen renderer; where that cannot be made, any renderer SDL has. nullptr for none.
+SDL_Renderer* create_sdl_renderer(SDL_Window* window);
+// Window and render events that ask for the frame to be shown again.
+void note_sdl_window_event(const SDL_Event& event);
+// Shows the presented frame (the raster's) where it needs showing, then keeps the pace.
+void present_sdl_frame(SDL_Renderer* renderer, SDL_Texture* texture);
+// Reports the frames counted (see present_stats.h) and forgets the pace.
+void finish_sdl_presentation();

@@ -1,0 +1,72 @@
+// The real backend on SDL's dummy driver, counting its frames as the desktop measurements do.
+// It runs in a child process: SDL is started once per process and the backend ends it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/sdl.h"
+
+namespace {
+
+// Standard error of the child that plays the frames.
+std::string error_output_of_frames() {
+    std::fflush(stderr);
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return "";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        dup2(ends[1], STDERR_FILENO);
+        alarm(20);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("VARNHOLT_PRESENT_STATS", "1", 1);
+        use_sdl_backend();
+        start_platform();
+        open_graphics(1024, 768, 32, 60, 0);
+        key_hit(27);  // takes in the window's own first events: shown, exposed
+        const int square = create_solid_picture(20, 20, 0xFF112233u);
+        for (int x : {100, 100, 100, 200}) {
+            clear_screen();
+            draw_image(square, x, 100, 0);
+            flip_screen(-1);
+        }
+        SDL_Event expose{};
+        expose.type = SDL_WINDOWEVENT;
+        expose.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&expose);
+        key_hit(27);
+        for (int i = 0; i < 2; ++i) {
+            clear_screen();
+            draw_image(square, 200, 100, 0);
+            flip_screen(-1);
+        }
+        end_program();
+    }
+    close(ends[1]);
+    std::string output;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return output;
+}
+
+TEST(SdlPresentation, UploadsOnlyChangedFramesRepaintsOnExposeAndCountsEveryFlip) {
+    const std::string output = error_output_of_frames();
+    EXPECT_NE(output.find("present counts: flips 6 uploads 2 repaints 1\n"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("present stats: first "), std::string::npos) << output;
+}
+
+}  // namespace
