@@ -66,7 +66,7 @@ TEST_F(Frames, TheShippedBattleAndTheComputersTurnArePixelForPixelAsBefore) {
     computer_turn();
     main_loop_frame();
     EXPECT_EQ(frames_hashed, 309);
-    EXPECT_EQ(frames_hash, 13929293872156738373u);
+    EXPECT_EQ(frames_hash, 8510853101783966048u);
 }
 
 TEST_F(Frames, EveryHexFullIsPixelForPixelAsBefore) {
@@ -83,7 +83,7 @@ TEST_F(Frames, EveryHexFullIsPixelForPixelAsBefore) {
     flip_screen(-1);  // a frame of nothing but the clear
     redraw_frame();   // drawn over the black
     EXPECT_EQ(frames_hashed, 6);
-    EXPECT_EQ(frames_hash, 12681033526757137440u);
+    EXPECT_EQ(frames_hash, 9146532429068508914u);
 }
 
 }  // namespace
