@@ -12,8 +12,8 @@
 
 #include "display/screen.h"
 #include "display/units.h"
-#include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 #include "state/game_state.h"
 #include "support/game_pictures.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 
 #include "display/screen.h"
 #include "display/units.h"
-#include "platform/platform.h"
+#include "platform/graphics.h"
 
 void redraw_frame() {
     draw_screen();

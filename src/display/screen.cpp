@@ -3,7 +3,7 @@
 #include "display/images.h"
 #include "display/text_block.h"
 #include "display/units.h"
-#include "platform/platform.h"
+#include "platform/drawing.h"
 #include "state/game_state.h"
 #include "state/layout.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "display/status_counts.h"
-#include "platform/platform.h"
+#include "platform/drawing.h"
 #include "state/game_state.h"
 #include "state/layout.h"
 

@@ -1,7 +1,7 @@
 #include "display/units.h"
 
 #include "display/unit_pictures.h"
-#include "platform/platform.h"
+#include "platform/drawing.h"
 #include "state/game_state.h"
 #include "state/layout.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/headless.h"
+#include "platform/input_script.h"
 
 namespace {
 

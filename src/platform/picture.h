@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_size.h"
+
 // Larger picture files are refused before any pixel memory is taken: nothing larger than
-// the 1024 x 768 screen can be seen.
-constexpr int max_picture_width = 1024;
-constexpr int max_picture_height = 768;
+// the screen can be seen.
+constexpr int max_picture_width = screen_width;
+constexpr int max_picture_height = screen_height;
 // Pictures made from pixels (tests) may be larger, to be drawn partly off the screen.
 constexpr int max_picture_side = 4096;
 
@@ -65,3 +67,10 @@ struct DecodedFile {
 };
 DecodedFile find_decoded_file(const std::string& bytes);
 void remember_decoded_file(const std::string& bytes, const Picture* picture);
+
+// A picture of one solid colour (0xAARRGGBB), for tests; returns its handle.
+int create_solid_picture(int width, int height, uint32_t argb);
+// A picture from pixels (0xAARRGGBB, row after row), for tests; returns its handle.
+int create_picture(int width, int height, const std::vector<uint32_t>& argb);
+// Forgets every picture; handles given before become invalid and draw nothing.
+void reset_pictures();

@@ -2,7 +2,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/headless.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 

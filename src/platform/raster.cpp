@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/drawing.h"
 #include "platform/font_8x16.h"
-#include "platform/headless.h"
+#include "platform/graphics.h"
 #include "platform/picture.h"
-#include "platform/platform.h"
 #include "platform/raster.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/backend.h"
 #include "platform/display_cause.h"
-#include "platform/headless.h"
+#include "platform/screen_size.h"
 #include "platform/sdl.h"
 #include "platform/sdl_presentation.h"
 #include "platform/window_input.h"

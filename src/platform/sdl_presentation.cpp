@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/frame_presenter.h"
-#include "platform/headless.h"
 #include "platform/pacer.h"
 #include "platform/present_stats.h"
 #include "platform/presentation.h"

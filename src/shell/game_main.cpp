@@ -50,7 +50,7 @@ void reset_game() {
 
 void start_up() {
     start_platform();
-    open_graphics(display_width, display_height, 32, 60, 0);
+    open_graphics(screen_width, screen_height, 32, 60, 0);
     load_interface_pictures();
     discard_mouse_draw();
     load_unit_pictures();

@@ -71,8 +71,8 @@ constexpr MouseHandler button(int left, bool (*condition)(), void (*action)()) {
 
 // Tested in this order, which is not the buttons' order on the screen.
 const MouseHandler mouse_handlers[mouse_handler_count] = {
-    {left_button, 0, display_width, 0, board_area_height, nullptr, left_board_click},
-    {right_button, 0, display_width, 0, board_area_height, nullptr, right_board_click},
+    {left_button, 0, screen_width, 0, board_area_height, nullptr, left_board_click},
+    {right_button, 0, screen_width, 0, board_area_height, nullptr, right_board_click},
     own_box(1, own_box_click<1>),
     own_box(2, own_box_click<2>),
     own_box(3, own_box_click<3>),

@@ -1,14 +1,13 @@
 #pragma once
 // Where things lie on the screen, in pixels: the hex grid of the board and the panel below it.
 // The drawing, the mouse handlers and the picture generator all read it, so it holds constants
-// only and includes nothing of the game.
+// only and includes nothing of the game but the screen's size.
+#include "platform/screen_size.h"
 
-constexpr int display_width = 1024;
-constexpr int display_height = 768;
 // The board fills the screen's width above the panel.
 constexpr int board_area_height = 674;
 constexpr int panel_y = board_area_height;
-constexpr int panel_height = display_height - panel_y;
+constexpr int panel_height = screen_height - panel_y;
 
 // The hex grid. Hex origins stand a column step apart in x and a row step in y, even columns
 // half a row lower; a hex's pictures (77 x 66, wider and taller than the steps, since

@@ -10,7 +10,9 @@
 #include "display/display_reset.h"
 #include "display/images.h"
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 #include "state/game_state.h"
 
 struct CodeHandle {

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The platform keeps its own screen size; the layout must fill it.
-static_assert(display_width == screen_width && display_height == screen_height);
-
 constexpr int frame_w = 76;
 constexpr int frame_h = 66;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/raster.h"
 

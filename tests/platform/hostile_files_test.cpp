@@ -8,7 +8,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/headless.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "png_fixtures.h"

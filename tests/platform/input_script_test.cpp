@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
+#include "platform/input_script.h"
 
 namespace {
 

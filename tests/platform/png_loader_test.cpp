@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/headless.h"
 #include "platform/picture.h"
 #include "platform/platform.h"
 #include "png_fixtures.h"

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 
 #include "platform/font_8x16.h"
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 
 namespace {
 

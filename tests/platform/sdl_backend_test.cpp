@@ -15,7 +15,9 @@
 #include <thread>
 
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
+#include "platform/raster.h"
 #include "platform/sdl.h"
 
 // Trying a display that cannot be opened, SDL starts libdbus, which keeps what it took until

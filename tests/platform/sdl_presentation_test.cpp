@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/sdl.h"
 

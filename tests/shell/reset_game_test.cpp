@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "computer/move_search.h"
+#include "platform/raster.h"
 #include "shell_fixture.h"
 
 namespace {

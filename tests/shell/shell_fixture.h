@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "shell/game_main.h"

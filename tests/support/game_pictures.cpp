@@ -4,6 +4,7 @@
 
 #include "display/images.h"
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "scenario/scenario.h"
 #include "shell/picture_loads.h"
 #include "state/game_state.h"

@@ -14,9 +14,9 @@
 #include "display/screen.h"
 #include "display/units.h"
 #include "platform/backend.h"
-#include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/random.h"
+#include "platform/raster.h"
 #include "state/game_state.h"
 #include "support/game_pictures.h"
 

@@ -11,6 +11,7 @@
 
 #include "computer/move_search.h"
 #include "platform/headless.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 #include "shell/game_main.h"
 #include "shell/mouse_to_hex.h"
@@ -155,12 +156,12 @@ std::string random_turns(int count, std::mt19937& dice) {
             if (kind == 0) {
                 const int x = pick(0, 1) == 0
                                   ? pick(left_strip_x, left_strip_x + 8 * slot_width - 2)
-                                  : pick(right_strip_x, display_width - 1);
+                                  : pick(right_strip_x, screen_width - 1);
                 const int y = pick(strip_y + 1, strip_y + counter_size - 1);
                 event("left " + std::to_string(x) + " " + std::to_string(y) + release);
             } else {
                 event(std::string(kind == 1 ? "left " : "right ") +
-                      std::to_string(pick(1, display_width - 1)) + " " +
+                      std::to_string(pick(1, screen_width - 1)) + " " +
                       std::to_string(pick(1, board_area_height - 1)) + release);
             }
         }
