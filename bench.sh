@@ -5,11 +5,11 @@
 # DESKTOP=0 leaves the desktop out; DESKTOP_DISPLAY picks its X display number.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/ensure-packages.sh $(cat scripts/build-packages.txt)
+bash scripts/ensure-packages.sh $(cat scripts/play-packages.txt scripts/bench-packages.txt)
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=OFF -DVARNHOLT_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)"
 build/bench/bench "$@"
 if [ "${DESKTOP:-1}" != 0 ]; then
-    bash scripts/ensure-packages.sh $(cat scripts/test-packages.txt)
+    bash scripts/ensure-packages.sh $(cat scripts/desktop-packages.txt)
     bash bench/desktop.sh build/bench/varnholt70 build/bench/game
 fi
