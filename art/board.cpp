@@ -234,7 +234,7 @@ void paint_farm(Image& image, double x, double y) {
 }  // namespace
 
 Image draw_battlefield() {
-    Image image = make_image(display_width, board_area_height, Colour{100, 120, 66});
+    Image image = make_image(screen_width, board_area_height, Colour{100, 120, 66});
     paint_ground(image);
     paint_stream(image);
     paint_path(image, lane_points, 3.2);

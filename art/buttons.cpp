@@ -47,7 +47,7 @@ Image draw_button(const std::string& label, ButtonLook look) {
         fill_rect(image, button_width - 1 - t, t, 1, button_height - 2 * t, bottom_right);
     }
     const int x = (button_width - text_width(label, true)) / 2 + (style.pressed ? 1 : 0);
-    const int y = (button_height - 7) / 2 + (style.pressed ? 1 : 0);
+    const int y = (button_height - capital_height) / 2 + (style.pressed ? 1 : 0);
     draw_label(image, x + 1, y + 1, label, style.text_shadow, true);
     draw_label(image, x, y, label, style.text, true);
     return image;

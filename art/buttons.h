@@ -1,5 +1,5 @@
 #pragma once
-// The six buttons of the panel, 50 x 30 each, with their labels.
+// The six buttons of the panel, each button_width x button_height, with their labels.
 #include <string>
 
 #include "image.h"

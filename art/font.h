@@ -7,6 +7,7 @@
 
 constexpr int glyph_width = 5;
 constexpr int glyph_height = 9;
+constexpr int capital_height = 7;
 
 // Bold text is each glyph drawn twice, one pixel apart, so one pixel wider.
 int text_width(const std::string& text, bool bold);

@@ -7,7 +7,7 @@
 #include "shapes.h"
 
 Image draw_hex_grid() {
-    Image image = make_image(display_width, board_area_height);
+    Image image = make_image(screen_width, board_area_height);
     const Colour line{52, 62, 40};
     const auto corners = hex_corners();
     for (int column = 1; column <= board_columns; ++column) {

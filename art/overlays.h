@@ -3,7 +3,7 @@
 // mark and the zone line; and three small ones the game loads but never draws.
 #include "image.h"
 
-Image draw_hex_grid();                // 1024 x 674, clear but for the 170 hex outlines
+Image draw_hex_grid();                // the board's size, clear but for the 170 hex outlines
 Image draw_hex_frame(Colour colour);  // at a hex origin: the selection and the target frame
 Image draw_acted_mark();              // at a hex origin
 Image draw_zone_line(Colour colour);  // one piece; seven of them make one line

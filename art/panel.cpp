@@ -30,7 +30,7 @@ void bevel(Image& image, int x, int y, int w, int h, Colour top_left, Colour bot
 }
 
 void draw_slot(Image& image, int x, int layer) {
-    // A recessed well; the counter (50 x 50) sits 2 pixels in from the slot's corner.
+    // A recessed well; the counter sits counter_inset pixels in from the slot's corner.
     fill_rect(image, x + 1, slot_top + 1, slot_width - 2, slot_width - 2, well);
     bevel(image, x + 1, slot_top + 1, slot_width - 2, slot_width - 2, face_dark, face_light);
     const std::string number = std::to_string(layer);
@@ -47,19 +47,19 @@ void draw_dark_field(Image& image, int x, int y, int w, int h) {
 }  // namespace
 
 Image draw_panel() {
-    Image image = make_image(display_width, panel_height, face);
+    Image image = make_image(screen_width, panel_height, face);
     for (int y = 0; y < panel_height; ++y) {
         // A faint fall of light from the top.
-        fill_rect(image, 0, y, display_width, 1, shade(face, 1.0 - y * 0.0025));
+        fill_rect(image, 0, y, screen_width, 1, shade(face, 1.0 - y * 0.0025));
     }
-    fill_rect(image, 0, 0, display_width, 1, Colour{120, 126, 140});
-    fill_rect(image, 0, panel_height - 1, display_width, 1, face_dark);
+    fill_rect(image, 0, 0, screen_width, 1, Colour{120, 126, 140});
+    fill_rect(image, 0, panel_height - 1, screen_width, 1, face_dark);
     for (int layer = 1; layer <= stack_layers; ++layer) {
         draw_slot(image, left_box_x + slot_width * (layer - 1), layer);
         draw_slot(image, right_box_x + slot_width * (layer - 1), layer);
     }
     draw_dark_field(image, text_left - 2, 4, text_right - text_left + 3, panel_height - 5);
-    draw_dark_field(image, prompt_left, button_row_top, display_width - prompt_left - 4,
+    draw_dark_field(image, prompt_left, button_row_top, screen_width - prompt_left - 4,
                     panel_height - button_row_top - 2);
     fill_rect(image, tray_x, button_row_top, tray_width, panel_height - button_row_top, face_dark);
     return image;

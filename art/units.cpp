@@ -5,6 +5,7 @@
 
 #include "emblems.h"
 #include "shapes.h"
+#include "state/unit_codes.h"
 
 namespace {
 
@@ -161,17 +162,17 @@ std::vector<int> codes_with_pictures() {
 
 CounterLook look_of_code(int code) {
     CounterLook look;
-    look.computer = code > 100;
-    int own = look.computer ? code - 100 : code;
-    look.routed = own >= 51;
+    look.computer = code > side_offset;
+    int own = look.computer ? code - side_offset : code;
+    look.routed = own >= routed_lo;
     if (look.routed) {
-        own -= 50;
+        own -= routed_band;
     }
-    look.moved = own >= 21;
+    look.moved = own >= moved_lo;
     if (look.moved) {
-        own -= 20;
+        own -= moved_band;
     }
-    look.kind = own <= 5 ? own : 1;  // 13..15 wear code 1's picture
+    look.kind = own <= unit_kinds ? own : 1;  // 13..15 wear code 1's picture
     return look;
 }
 

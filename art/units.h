@@ -1,8 +1,8 @@
 #pragma once
-// The unit counters, laid out for stacking. Every picture is 50 x 50 and clear but for its
-// counter, which stands in a part of that square of its own: the player's to the left, the
-// computer's to the right; a moved counter higher than a fresh one; a routed one knocked
-// flat, low down. A leader also carries a standard beside the counter, where no counter of
+// The unit counters, laid out for stacking. Every picture is a counter_size square, clear but
+// for its counter, which stands in a part of that square of its own: the player's to the
+// left, the computer's to the right; a moved counter higher than a fresh one; a routed one
+// knocked flat, low down. A leader also carries a standard beside the counter, where no counter of
 // its own side lies. So in a hex where several units stand, each shows past the others.
 #include <vector>
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t opaque = 0xFF000000u;
 
-// The largest shipped picture is under 1 MB; a 1024 x 768 picture of any kind fits.
+// The largest shipped picture is under 1 MB; a screen-sized picture of any kind fits.
 constexpr std::size_t max_picture_file_bytes = std::size_t{4} << 20;
 
 // Frees what libpng holds for the image whichever way the reading ends.
