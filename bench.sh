@@ -2,7 +2,7 @@
 # Builds and runs the benchmarks: whole frames against a frame-sized memcpy, the computer's turn
 # unpaced and with the real 60 Hz pacer, the move search, start-up's picture loads; then the real
 # game on a desktop without a GPU (bench/desktop.sh). Arguments go to the benchmark program;
-# DESKTOP=0 leaves the desktop out; DESKTOP_DISPLAY picks its X display number.
+# DESKTOP=0 leaves the desktop out.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/ensure-packages.sh $(cat scripts/play-packages.txt scripts/bench-packages.txt)

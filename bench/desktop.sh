@@ -5,24 +5,17 @@
 # start to the first presented frame. Run by bench.sh, never by CI: the figures depend on the
 # machine and on what else runs on it.
 #
-#     bench/desktop.sh GAME_BINARY GAME_DIR [DISPLAY_NUMBER]
+#     bench/desktop.sh GAME_BINARY GAME_DIR
 #
 # The game reports its presents on standard error at exit when VARNHOLT_PRESENT_STATS is set.
-# DESKTOP_SIZES (default "1024x768 1920x1080") and DESKTOP_DISPLAY choose the screens and the
-# X display number.
+# DESKTOP_SIZES (default "1024x768 1920x1080") chooses the screens.
 set -euo pipefail
-game=$(realpath "${1:?usage: desktop.sh GAME_BINARY GAME_DIR [DISPLAY_NUMBER]}")
-game_dir=$(realpath "${2:?usage: desktop.sh GAME_BINARY GAME_DIR [DISPLAY_NUMBER]}")
-display_number=${3:-${DESKTOP_DISPLAY:-$((100 + RANDOM % 800))}}
+game=$(realpath "${1:?usage: desktop.sh GAME_BINARY GAME_DIR}")
+game_dir=$(realpath "${2:?usage: desktop.sh GAME_BINARY GAME_DIR}")
 sizes=${DESKTOP_SIZES:-"1024x768 1920x1080"}
 idle_seconds=10
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../scripts/desktop.sh"
+desktop_begin
 ticks=$(getconf CLK_TCK)
 
 now_ns() { date +%s%N; }
@@ -43,16 +36,7 @@ presents_rate() {
 
 measure() {
     local size=$1 width=${1%x*} height=${1#*x}
-    Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    local xvfb=$!
-    pids+=("$xvfb")
-    export DISPLAY=":$display_number"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || { echo "desktop.sh: Xvfb did not start on :$display_number" >&2; exit 1; }
-    openbox >"$work/openbox.log" 2>&1 &
-    local wm=$!
-    pids+=("$wm")
-    sleep 1
+    start_desktop "$size" || exit 1
 
     local start
     start=$(now_ns)
@@ -106,8 +90,9 @@ measure() {
         cut -d' ' -f1 || true)
     xdotool key Escape
     for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill "$game_pid" "$wm" "$xvfb" 2>/dev/null || true
-    wait "$game_pid" "$wm" "$xvfb" 2>/dev/null || true
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    stop_desktop
 
     local first_ms idle_rate turn_rate
     first_ms=$(awk -v s="$start" '/^present stats:/ { printf "%d", ($4 - s) / 1e6 }' "$work/game.err")

@@ -7,13 +7,8 @@ set -euo pipefail
 game=$(realpath "$1")
 game_dir=$(realpath "$2")
 screen_text=$(realpath "$3")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/desktop.sh"
+desktop_begin
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$work/last.png" ] && cp "$work/last.png" "${SCREENSHOT_OUT:-/dev/null}" 2>/dev/null
@@ -37,19 +32,8 @@ while [ -e "/tmp/.X$unused-lock" ] || [ -e "/tmp/.X11-unix/X$unused" ]; do unuse
 no_display env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=":$unused"
 grep -q "cannot open the display ':$unused'" "$work/no_display.err" || fail "the display is not named"
 
-# 2. A real X server with a window manager, as on a desktop; Xvfb picks a free display.
-exec 3>"$work/display_number"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display_number" ] && break; sleep 0.1; done
-[ -s "$work/display_number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display_number")"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+# 2. A real X server with a window manager, as on a desktop.
+start_desktop || fail "no desktop"
 
 start_game() {
     (cd "$game_dir" && exec env -u SDL_VIDEODRIVER "$game") >"$work/game.log" 2>&1 &

@@ -1,32 +1,20 @@
 #!/usr/bin/env bash
 # The real game in Xvfb with openbox, each kind of hostile file in place: the time until its
 # window shows, and whether Escape then ends it with status 0. Not run by CI.
-#   window_check.sh BUILD_DIR DISPLAY_NUMBER [KIND...]    BUILD_DIR holds varnholt70 and game/
+#   window_check.sh BUILD_DIR [KIND...]    BUILD_DIR holds varnholt70 and game/
 set -euo pipefail
-build=$(realpath "${1:?usage: window_check.sh BUILD_DIR DISPLAY_NUMBER [KIND...]}")
-display_number=${2:?display number}
-shift 2
+build=$(realpath "${1:?usage: window_check.sh BUILD_DIR [KIND...]}")
+shift
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/prepare.sh"
+source "$here/../../scripts/desktop.sh"
 kinds=("$@")
 [ ${#kinds[@]} -gt 0 ] || kinds=("${hostile_kinds[@]}")
 limit=${WINDOW_LIMIT_S:-20}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+desktop_begin
 python3 "$here/make_hostile_files.py" "$work/hostile"
 
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display_number"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_desktop || exit 1
 
 for kind in "${kinds[@]}"; do
     game="$work/game-$kind"
