@@ -151,24 +151,29 @@ void move_search_nothing_to_find(benchmark::State& state) {
 }
 BENCHMARK(move_search_nothing_to_find)->Unit(benchmark::kMicrosecond);
 
+// Every layer of every cell, hex or not, holds `code`; the search starts from the middle.
+void set_up_full_search(int code) {
+    reset_game_state();
+    for (int column = 0; column < board_array_columns; ++column) {
+        for (int row = 0; row < board_array_rows; ++row) {
+            for (int layer = 1; layer <= stack_layers; ++layer) {
+                unit_board[column][row][layer] = code;
+            }
+        }
+    }
+    sel_x = target_x = 9;
+    sel_y = target_y = 5;
+    ai_pick_x = 9;
+    ai_pick_y = 5;
+    ai_fail_count = 0;
+    set_random_state(bench_dice_state);
+}
+
 // Every slot draws and finds: a player unit in every layer of every cell.
 void move_search_every_slot_finds(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        reset_game_state();
-        for (int column = 0; column <= board_columns; ++column) {
-            for (int row = 0; row <= board_rows; ++row) {
-                for (int layer = 1; layer <= stack_layers; ++layer) {
-                    unit_board[column][row][layer] = 25;
-                }
-            }
-        }
-        sel_x = target_x = 9;
-        sel_y = target_y = 5;
-        ai_pick_x = 9;
-        ai_pick_y = 5;
-        ai_fail_count = 0;
-        set_random_state(bench_dice_state);
+        set_up_full_search(25);
         state.ResumeTiming();
         search_move_target();
         benchmark::DoNotOptimize(target_x);
@@ -181,20 +186,7 @@ BENCHMARK(move_search_every_slot_finds)->Unit(benchmark::kMicrosecond);
 void move_search_worst_board(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        reset_game_state();
-        for (int column = 0; column < board_array_columns; ++column) {
-            for (int row = 0; row < board_array_rows; ++row) {
-                for (int layer = 1; layer <= stack_layers; ++layer) {
-                    unit_board[column][row][layer] = 105;
-                }
-            }
-        }
-        sel_x = target_x = 9;
-        sel_y = target_y = 5;
-        ai_pick_x = 9;
-        ai_pick_y = 5;
-        ai_fail_count = 0;
-        set_random_state(bench_dice_state);
+        set_up_full_search(105);
         state.ResumeTiming();
         search_move_target();
         benchmark::DoNotOptimize(ai_fail_count);
