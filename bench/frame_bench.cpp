@@ -13,7 +13,7 @@
 #include "display/screen.h"
 #include "display/units.h"
 #include "platform/platform.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 #include "state/game_state.h"
 #include "support/game_pictures.h"
 

@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "display/images.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 #include "shell/picture_loads.h"
 
 namespace {

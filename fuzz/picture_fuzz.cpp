@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

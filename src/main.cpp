@@ -1,4 +1,4 @@
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 #include "shell/game_main.h"
 
 int main() {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "computer/move_search.h"
-#include "platform/frame_png.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/random.h"
-#include "platform/raster.h"
+#include "platform/raster/frame_png.h"
+#include "platform/raster/raster.h"
 #include "shell/game_main.h"
 #include "state/game_state.h"
 

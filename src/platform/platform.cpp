@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "computer/move_search.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/random.h"
 #include "state/game_state.h"
 #include "support/stacks.h"

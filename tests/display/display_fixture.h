@@ -9,10 +9,10 @@
 
 #include "display/display_reset.h"
 #include "display/images.h"
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 #include "state/game_state.h"
 
 struct CodeHandle {

@@ -9,7 +9,7 @@
 
 #include "display/units.h"
 #include "display_fixture.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/frame_png.h"
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
-#include "platform/raster.h"
+#include "platform/raster/frame_png.h"
+#include "platform/raster/raster.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/frame_presenter.h"
+#include "platform/presentation/frame_presenter.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 
 namespace {
 

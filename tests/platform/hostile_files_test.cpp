@@ -8,7 +8,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
 #include "png_fixtures.h"
 #include "support/temp_dir.h"

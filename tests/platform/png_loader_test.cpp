@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
 #include "png_fixtures.h"
 #include "support/temp_dir.h"

@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/font_8x16.h"
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
-#include "platform/raster.h"
+#include "platform/raster/font_8x16.h"
+#include "platform/raster/raster.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
-#include "platform/raster.h"
-#include "platform/sdl.h"
+#include "platform/raster/raster.h"
+#include "platform/window/sdl.h"
 
 // Trying a display that cannot be opened, SDL starts libdbus, which keeps what it took until
 // the process ends; LeakSanitizer would call that a leak in the sanitizer build.

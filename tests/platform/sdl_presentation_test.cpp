@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
-#include "platform/sdl.h"
+#include "platform/window/sdl.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The input rules of the real window, on made-up events. A handler's plain test asks for the
 // button, then for the pointer; its wait asks for the button again and again.
-#include "platform/window_input.h"
+#include "platform/window/window_input.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/font_8x16.h"
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
+#include "platform/raster/font_8x16.h"
 
 namespace {
 

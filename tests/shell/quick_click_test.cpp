@@ -11,7 +11,7 @@
 
 #include "computer/move_search.h"
 #include "platform/backend.h"
-#include "platform/window_input.h"
+#include "platform/window/window_input.h"
 #include "shell_fixture.h"
 
 namespace {

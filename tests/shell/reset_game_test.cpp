@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "computer/move_search.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 #include "shell_fixture.h"
 
 namespace {

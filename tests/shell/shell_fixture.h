@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "shell/game_main.h"

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "display/images.h"
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "scenario/scenario.h"
 #include "shell/picture_loads.h"
 #include "state/game_state.h"

@@ -16,7 +16,7 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/random.h"
-#include "platform/raster.h"
+#include "platform/raster/raster.h"
 #include "state/game_state.h"
 #include "support/game_pictures.h"
 

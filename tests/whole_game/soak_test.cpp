@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "computer/move_search.h"
-#include "platform/headless.h"
-#include "platform/picture.h"
+#include "platform/headless/headless.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
 #include "shell/game_main.h"
 #include "shell/mouse_to_hex.h"

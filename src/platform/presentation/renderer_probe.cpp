@@ -1,4 +1,4 @@
-#include "platform/renderer_probe.h"
+#include "platform/presentation/renderer_probe.h"
 
 #include <SDL.h>
 #include <fcntl.h>

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/drawing.h"
-#include "platform/font_8x16.h"
 #include "platform/graphics.h"
-#include "platform/picture.h"
-#include "platform/raster.h"
+#include "platform/pictures/picture.h"
+#include "platform/raster/font_8x16.h"
+#include "platform/raster/raster.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // checked first (png_chunks), since that API offers no limits of its own.
 #include <png.h>
 
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
+#include "platform/pictures/png_chunks.h"
 #include "platform/platform.h"
-#include "platform/png_chunks.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/frame_png.h"
+#include "platform/raster/frame_png.h"
 #include "platform/screen_size.h"
 
 bool save_frame_png(const std::string& path, const uint32_t* pixels) {

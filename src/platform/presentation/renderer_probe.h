@@ -1,6 +1,6 @@
 #pragma once
 // What SDL offers on this machine, for choose_presentation.
-#include "platform/presentation.h"
+#include "platform/presentation/presentation.h"
 
 // The user's settings and SDL's render drivers; needs no SDL_Init.
 PresentationFacts sdl_presentation_facts();

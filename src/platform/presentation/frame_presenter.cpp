@@ -1,4 +1,4 @@
-#include "platform/frame_presenter.h"
+#include "platform/presentation/frame_presenter.h"
 
 FramePresenter::Work FramePresenter::next(bool changed) {
     if (changed || !uploaded_) {

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures as the raster draws them, and the handles the game keeps for them.
+// Pictures: files checked and decoded, kept as the raster draws them, under the game's handles.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/display_cause.h"
+#include "platform/window/display_cause.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/present_stats.h"
+#include "platform/presentation/present_stats.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "platform/sdl_presentation.h"
+#include "platform/presentation/sdl_presentation.h"
 
 #include <cstdint>
 
-#include "platform/frame_presenter.h"
-#include "platform/pacer.h"
-#include "platform/present_stats.h"
-#include "platform/presentation.h"
-#include "platform/raster.h"
-#include "platform/renderer_probe.h"
+#include "platform/presentation/frame_presenter.h"
+#include "platform/presentation/pacer.h"
+#include "platform/presentation/present_stats.h"
+#include "platform/presentation/presentation.h"
+#include "platform/presentation/renderer_probe.h"
+#include "platform/raster/raster.h"
 
 namespace {
 

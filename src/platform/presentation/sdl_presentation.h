@@ -1,6 +1,7 @@
 #pragma once
-// The real backend's side of showing frames: the renderer chosen for the machine, no upload
-// for a frame like the one before, a repaint when the window system asks, the 60 Hz pace.
+// Presentation: how the real backend's frames reach the window.
+// The renderer chosen for the machine, no upload for a frame like the one before, a repaint
+// when the window system asks, the 60 Hz pace.
 #include <SDL.h>
 
 // Call before SDL_Init: it may probe SDL's accelerated renderer in a child process.

@@ -1,6 +1,7 @@
 #pragma once
-// The one frame both backends draw into: a back buffer that the drawing operations paint and
-// a presented frame that flip_screen copies it to.
+// The raster: the one frame both backends draw into.
+// A back buffer that the drawing operations paint, and a presented frame that flip_screen
+// copies it to.
 #include <cstdint>
 
 #include "platform/screen_size.h"

@@ -1,4 +1,4 @@
-#include "platform/presentation.h"
+#include "platform/presentation/presentation.h"
 
 #include <algorithm>
 #include <cctype>

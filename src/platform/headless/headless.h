@@ -1,7 +1,8 @@
 #pragma once
-// The headless backend: the same raster as the real game, presented into memory, with its
-// input taken from a script (the replay format). For tests and the replay harness.
-#include "platform/input_script.h"
+// The headless backend, for tests and the replay harness.
+// The same raster as the real game, presented into memory, with its input taken from a script
+// (the replay format).
+#include "platform/headless/input_script.h"
 
 // Installs the headless backend with this script and resets its counters, the pointer and
 // both frames. Every later platform call of the game goes to it.

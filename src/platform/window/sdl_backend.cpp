@@ -10,12 +10,12 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/display_cause.h"
+#include "platform/presentation/sdl_presentation.h"
 #include "platform/screen_size.h"
-#include "platform/sdl.h"
-#include "platform/sdl_presentation.h"
-#include "platform/window_input.h"
-#include "platform/x11_window.h"
+#include "platform/window/display_cause.h"
+#include "platform/window/sdl.h"
+#include "platform/window/window_input.h"
+#include "platform/window/x11_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 #include "platform/platform.h"
 
 namespace {

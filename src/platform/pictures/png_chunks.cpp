@@ -1,4 +1,4 @@
-#include "platform/png_chunks.h"
+#include "platform/pictures/png_chunks.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/pictures/picture.h"
 
 namespace {
 

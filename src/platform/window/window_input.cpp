@@ -1,4 +1,4 @@
-#include "platform/window_input.h"
+#include "platform/window/window_input.h"
 
 #include <algorithm>
 

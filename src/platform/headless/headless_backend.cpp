@@ -1,7 +1,7 @@
 // Input from a script instead of a person; frames kept in memory; no waiting anywhere.
 #include "platform/backend.h"
-#include "platform/headless.h"
-#include "platform/raster.h"
+#include "platform/headless/headless.h"
+#include "platform/raster/raster.h"
 
 namespace {
 
