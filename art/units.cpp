@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "emblems.h"
 #include "shapes.h"
@@ -141,24 +142,6 @@ void paint_standard(Image& image, const CounterLook& look, const CounterPlace& p
 }
 
 }  // namespace
-
-std::vector<int> codes_with_pictures() {
-    std::vector<int> codes;
-    for (int side : {0, 100}) {
-        for (int first : {1, 21, 51, 71}) {
-            for (int i = 0; i < 5; ++i) {
-                codes.push_back(side + first + i);
-            }
-        }
-        for (int first : {63, 83}) {
-            for (int i = 0; i < 3; ++i) {
-                codes.push_back(side + first + i);
-            }
-        }
-    }
-    std::sort(codes.begin(), codes.end());
-    return codes;
-}
 
 CounterLook look_of_code(int code) {
     CounterLook look;

@@ -4,7 +4,6 @@
 // left, the computer's to the right; a moved counter higher than a fresh one; a routed one
 // knocked flat, low down. A leader also carries a standard beside the counter, where no counter of
 // its own side lies. So in a hex where several units stand, each shows past the others.
-#include <vector>
 
 #include "image.h"
 #include "state/layout.h"  // counter_size
@@ -29,8 +28,6 @@ struct CounterPlace {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-// The codes that have a picture file: 1-5, 21-25, 51-55, 63-65, 71-75, 83-85 and 100 more.
-std::vector<int> codes_with_pictures();
 // 63-65 and 83-85 show the routed look of code 1 (fresh and moved), whose picture codes
 // 13-15 and 33-35 share.
 CounterLook look_of_code(int code);

@@ -1,13 +1,16 @@
 #include "display/display_reset.h"
 
-#include "display/images.h"
+#include "display/picture_table.h"
 #include "display/status_counts.h"
 #include "display/units.h"
 #include "state/game_state.h"
 
 void reset_display() {
-    for (int32_t* handle : picture_handles) {
-        *handle = 0;
+    for (const InterfacePictureLoad& picture : interface_picture_loads) {
+        *picture.handle = 0;
+    }
+    for (const UnitPictureLoad& picture : unit_picture_loads) {
+        *picture.handle = 0;
     }
     stat_own_able = 0;
     stat_own_leaders = 0;

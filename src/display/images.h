@@ -1,5 +1,6 @@
 #pragma once
-// The 85 picture handles, each set once at start-up; 0 when its picture failed to load.
+// The 85 picture handles, each set once at start-up; 0 when its picture failed to load. The
+// file each one loads, and in which order: display/picture_table.h.
 #include <cstdint>
 
 inline int32_t img_bakboard = 0;
@@ -89,22 +90,3 @@ inline int32_t img_unit_175 = 0;
 inline int32_t img_unit_183 = 0;
 inline int32_t img_unit_184 = 0;
 inline int32_t img_unit_185 = 0;
-
-// Every handle above, so that a reset can put them all back to 0.
-inline int32_t* const picture_handles[] = {
-    &img_bakboard, &img_hexes,    &img_dash,     &img_select,   &img_select2,  &img_used,
-    &img_mov,      &img_shoot,    &img_fight,    &img_mov2,     &img_shoot2,   &img_fight2,
-    &img_box,      &img_rally,    &img_rally2,   &img_end,      &img_next,     &img_lostool,
-    &img_rline,    &img_yline,    &img_wline,    &img_unit_1,   &img_unit_2,   &img_unit_3,
-    &img_unit_4,   &img_unit_5,   &img_unit_13,  &img_unit_14,  &img_unit_15,  &img_unit_21,
-    &img_unit_22,  &img_unit_23,  &img_unit_24,  &img_unit_25,  &img_unit_33,  &img_unit_34,
-    &img_unit_35,  &img_unit_51,  &img_unit_52,  &img_unit_53,  &img_unit_54,  &img_unit_55,
-    &img_unit_63,  &img_unit_64,  &img_unit_65,  &img_unit_71,  &img_unit_72,  &img_unit_73,
-    &img_unit_74,  &img_unit_75,  &img_unit_83,  &img_unit_84,  &img_unit_85,  &img_unit_101,
-    &img_unit_102, &img_unit_103, &img_unit_104, &img_unit_105, &img_unit_113, &img_unit_114,
-    &img_unit_115, &img_unit_121, &img_unit_122, &img_unit_123, &img_unit_124, &img_unit_125,
-    &img_unit_133, &img_unit_134, &img_unit_135, &img_unit_151, &img_unit_152, &img_unit_153,
-    &img_unit_154, &img_unit_155, &img_unit_163, &img_unit_164, &img_unit_165, &img_unit_171,
-    &img_unit_172, &img_unit_173, &img_unit_174, &img_unit_175, &img_unit_183, &img_unit_184,
-    &img_unit_185,
-};

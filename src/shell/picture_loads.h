@@ -1,6 +1,6 @@
 #pragma once
-// The pictures that start-up loads, in their fixed order. Nothing checks a load: a picture
-// that cannot be read leaves its handle 0.
+// The pictures that start-up loads, in the order of display/picture_table.h. Nothing checks a
+// load: a picture that cannot be read leaves its handle 0.
 
 // The board and the 20 interface pictures.
 void load_interface_pictures();

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "display/picture_table.h"
+#include "state/layout.h"
 
 namespace {
 
@@ -43,52 +47,57 @@ struct Expected {
     int width, height;
 };
 
+struct SizeOf {
+    std::vector<const int32_t*> handles;
+    int width, height;
+};
+
+// The size the screen layout draws each interface picture at.
+const SizeOf interface_sizes[] = {
+    {{&img_bakboard, &img_hexes}, screen_width, board_area_height},
+    {{&img_dash}, screen_width, panel_height},
+    {{&img_select, &img_select2, &img_used}, hex_picture_width, hex_picture_height},
+    {{&img_box}, slot_width, slot_width},
+    {{&img_mov, &img_mov2, &img_rally, &img_rally2, &img_shoot, &img_shoot2, &img_fight,
+      &img_fight2, &img_next, &img_end},
+     button_width,
+     button_height},
+    // The layout fixes only the zone line's height; the never drawn tile is the generator's
+    // own choice.
+    {{&img_wline, &img_rline, &img_yline}, 4, zone_line_piece_height},
+    {{&img_lostool}, 16, 16},
+};
+
+// The codes in the names of the unit picture files, each once, from the load table.
 std::vector<int> unit_picture_codes() {
     std::vector<int> codes;
-    for (int side : {0, 100}) {
-        for (int first : {1, 21, 51, 71}) {
-            for (int i = 0; i < 5; ++i) {
-                codes.push_back(side + first + i);
-            }
-        }
-        for (int first : {63, 83}) {
-            for (int i = 0; i < 3; ++i) {
-                codes.push_back(side + first + i);
-            }
+    for (const UnitPictureLoad& picture : unit_picture_loads) {
+        if (std::find(codes.begin(), codes.end(), picture.file_code) == codes.end()) {
+            codes.push_back(picture.file_code);
         }
     }
     return codes;
 }
 
+// Every file the game loads, once, with its size; a picture with no size here fails.
 std::vector<Expected> every_picture() {
-    std::vector<Expected> list = {
-        {"files/bakboard.png", 1024, 674},
-        {"fx/hexes.png", 1024, 674},
-        {"fx/dash.png", 1024, 94},
-        {"fx/select.png", 77, 66},
-        {"fx/select2.png", 77, 66},
-        {"fx/used.png", 77, 66},
-        {"fx/box.png", 54, 54},
-        {"fx/wline.png", 4, 133},
-        {"fx/lostool.png", 16, 16},
-        {"fx/rline.png", 4, 133},
-        {"fx/yline.png", 4, 133},
-    };
-    for (const char* b :
-         {"mov", "mov2", "rally", "rally2", "shoot", "shoot2", "fight", "fight2", "next", "end"}) {
-        list.push_back({std::string("fx/") + b + ".png", 50, 30});
+    std::vector<Expected> list;
+    for (const InterfacePictureLoad& picture : interface_picture_loads) {
+        Expected e{path_in_game_folder(picture.path), 0, 0};
+        for (const SizeOf& size : interface_sizes) {
+            for (const int32_t* handle : size.handles) {
+                if (handle == picture.handle) {
+                    e.width = size.width;
+                    e.height = size.height;
+                }
+            }
+        }
+        list.push_back(e);
     }
     for (int code : unit_picture_codes()) {
-        list.push_back({"files/sq" + std::to_string(code) + ".png", 50, 50});
+        list.push_back({path_in_game_folder(unit_picture_path(code)), counter_size, counter_size});
     }
     return list;
-}
-
-int hex_origin_x(int column) {
-    return 58 * (column - 1);
-}
-int hex_origin_y(int column, int row) {
-    return 64 * (row - 1) + (column % 2 == 0 ? 32 : 0);
 }
 
 }  // namespace
@@ -99,6 +108,7 @@ TEST(Pictures, EveryLoadedFileDecodesToItsSize) {
     for (const Expected& e : list) {
         const Decoded d = decode(e.name);
         ASSERT_TRUE(d.ok) << e.name;
+        ASSERT_GT(e.width, 0) << e.name << " has no size in this test";
         EXPECT_EQ(d.width, e.width) << e.name;
         EXPECT_EQ(d.height, e.height) << e.name;
     }

@@ -9,6 +9,7 @@
 
 #include "display/display_reset.h"
 #include "display/images.h"
+#include "display/picture_table.h"
 #include "platform/headless/headless.h"
 #include "platform/pictures/picture.h"
 #include "platform/platform.h"
@@ -20,31 +21,24 @@ struct CodeHandle {
     int32_t* handle;
 };
 
-// Written out apart from the game's own table, so that a wrong handle there shows.
-inline const std::vector<CodeHandle> unit_handles = {
-    {1, &img_unit_1},     {2, &img_unit_2},     {3, &img_unit_3},     {4, &img_unit_4},
-    {5, &img_unit_5},     {13, &img_unit_13},   {14, &img_unit_14},   {15, &img_unit_15},
-    {21, &img_unit_21},   {22, &img_unit_22},   {23, &img_unit_23},   {24, &img_unit_24},
-    {25, &img_unit_25},   {33, &img_unit_33},   {34, &img_unit_34},   {35, &img_unit_35},
-    {51, &img_unit_51},   {52, &img_unit_52},   {53, &img_unit_53},   {54, &img_unit_54},
-    {55, &img_unit_55},   {63, &img_unit_63},   {64, &img_unit_64},   {65, &img_unit_65},
-    {71, &img_unit_71},   {72, &img_unit_72},   {73, &img_unit_73},   {74, &img_unit_74},
-    {75, &img_unit_75},   {83, &img_unit_83},   {84, &img_unit_84},   {85, &img_unit_85},
-    {101, &img_unit_101}, {102, &img_unit_102}, {103, &img_unit_103}, {104, &img_unit_104},
-    {105, &img_unit_105}, {113, &img_unit_113}, {114, &img_unit_114}, {115, &img_unit_115},
-    {121, &img_unit_121}, {122, &img_unit_122}, {123, &img_unit_123}, {124, &img_unit_124},
-    {125, &img_unit_125}, {133, &img_unit_133}, {134, &img_unit_134}, {135, &img_unit_135},
-    {151, &img_unit_151}, {152, &img_unit_152}, {153, &img_unit_153}, {154, &img_unit_154},
-    {155, &img_unit_155}, {163, &img_unit_163}, {164, &img_unit_164}, {165, &img_unit_165},
-    {171, &img_unit_171}, {172, &img_unit_172}, {173, &img_unit_173}, {174, &img_unit_174},
-    {175, &img_unit_175}, {183, &img_unit_183}, {184, &img_unit_184}, {185, &img_unit_185},
-};
+// From the load table, not from the display's own table of which picture shows which code
+// (display/unit_pictures.h), so that a wrong handle there shows. The start-up test pins the
+// load table itself.
+inline const std::vector<CodeHandle> unit_handles = [] {
+    std::vector<CodeHandle> list;
+    for (const UnitPictureLoad& picture : unit_picture_loads) {
+        list.push_back({picture.code, picture.handle});
+    }
+    return list;
+}();
 
-inline const std::vector<int32_t*> interface_handles = {
-    &img_bakboard, &img_hexes, &img_dash, &img_select,  &img_select2, &img_used,  &img_mov,
-    &img_shoot,    &img_fight, &img_mov2, &img_shoot2,  &img_fight2,  &img_box,   &img_rally,
-    &img_rally2,   &img_end,   &img_next, &img_lostool, &img_rline,   &img_yline, &img_wline,
-};
+inline const std::vector<int32_t*> interface_handles = [] {
+    std::vector<int32_t*> list;
+    for (const InterfacePictureLoad& picture : interface_picture_loads) {
+        list.push_back(picture.handle);
+    }
+    return list;
+}();
 
 using Frame = std::vector<uint32_t>;
 

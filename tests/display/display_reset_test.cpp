@@ -6,7 +6,7 @@
 namespace {
 
 TEST_F(DisplayTest, ResetPutsEveryHandleAndCountBackToZero) {
-    // The fixture's own lists of the 85 handles, so that one missing from the reset shows.
+    // Every handle of the load table, given a value of its own.
     int32_t value = 1;
     for (int32_t* handle : interface_handles) {
         *handle = value++;

@@ -13,7 +13,9 @@ struct ExpectedLoad {
     int32_t* handle;
 };
 
-// The 85 loads in the order in which start-up must make them.
+// The 85 loads in the order in which start-up must make them. Written out here on purpose,
+// apart from the game's picture table (display/picture_table.h), so that a file, a handle or
+// the order changed there fails here.
 const std::vector<ExpectedLoad> expected_loads = {
     {"files/bakboard.png", &img_bakboard},
     {"fx/hexes.png", &img_hexes},
