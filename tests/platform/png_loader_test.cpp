@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <filesystem>
 
 #include "platform/pictures/picture.h"
+#include "platform/pictures/png_bytes.h"
 #include "platform/platform.h"
 #include "png_fixtures.h"
 #include "support/temp_dir.h"
@@ -157,17 +157,13 @@ TEST_F(PngLoader, BrokenFilesGiveNoPicture) {
     std::string corrupt = bytes;
     const std::size_t data = corrupt.find("IDAT");
     ASSERT_NE(data, std::string::npos);
-    const uint32_t length = (static_cast<uint8_t>(corrupt[data - 4]) << 24) |
-                            (static_cast<uint8_t>(corrupt[data - 3]) << 16) |
-                            (static_cast<uint8_t>(corrupt[data - 2]) << 8) |
-                            static_cast<uint8_t>(corrupt[data - 1]);
+    const uint32_t length = read_be32(corrupt, data - 4);
     for (std::size_t i = data + 6; i < data + 4 + length; ++i) {
         corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
     }
-    uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(&corrupt[data]), length + 4);
-    for (int i = 0; i < 4; ++i) {
-        corrupt[data + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
-    }
+    std::string checksum;
+    append_be32(checksum, png_chunk_crc(std::string_view(corrupt).substr(data, length + 4)));
+    corrupt.replace(data + 4 + length, 4, checksum);
     EXPECT_EQ(load_bytes(corrupt), nullptr) << "corrupt rows";
 }
 

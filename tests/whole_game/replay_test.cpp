@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/pictures/png_bytes.h"
 #include "platform/random.h"
 #include "replay_run.h"
 #include "support/dice.h"
@@ -128,15 +129,11 @@ TEST(ReplayTest, ScreenshotIsAPngOfTheScreen) {
     ASSERT_EQ(result.status, 0) << result.err;
     std::ifstream in(shot, std::ios::binary);
     ASSERT_TRUE(in) << "no " << shot;
-    unsigned char header[24] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    EXPECT_TRUE(std::equal(signature, signature + 8, header));
-    auto big_endian = [&](int at) {
-        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-    };
-    EXPECT_EQ(big_endian(16), 1024);
-    EXPECT_EQ(big_endian(20), 768);
+    std::string header(24, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    EXPECT_EQ(header.substr(0, 8), png_signature);
+    EXPECT_EQ(read_be32(header, 16), 1024u);
+    EXPECT_EQ(read_be32(header, 20), 768u);
 }
 
 }  // namespace

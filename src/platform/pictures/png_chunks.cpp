@@ -4,29 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/pictures/picture.h"
+#include "platform/pictures/png_bytes.h"
 
 namespace {
 
-constexpr char signature[] = "\x89PNG\r\n\x1a\n";
-constexpr std::size_t signature_size = 8;
 constexpr uint32_t max_chunk_length = 0x7FFFFFFFu;
-
-uint32_t read_u32(const std::string& bytes, std::size_t at) {
-    return (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 16) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 8) |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3]));
-}
-
-void append_u32(std::string& bytes, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<char>(value >> shift));
-    }
-}
 
 struct Chunk {
     std::size_t at = 0;  // of the length field
@@ -43,25 +29,14 @@ bool chunk_at(const std::string& file, std::size_t at, Chunk& chunk) {
         return false;
     }
     chunk.at = at;
-    chunk.length = read_u32(file, at);
+    chunk.length = read_be32(file, at);
     chunk.type = file.substr(at + 4, 4);
     return chunk.length <= max_chunk_length && chunk.length <= file.size() - at - 12;
 }
 
 bool checksum_holds(const std::string& file, const Chunk& chunk) {
-    const uLong crc =
-        crc32(0, reinterpret_cast<const Bytef*>(file.data() + chunk.at + 4), chunk.length + 4);
-    return crc == read_u32(file, chunk.end() - 4);
-}
-
-void append_chunk(std::string& out, const char* type, const uint8_t* data, std::size_t length) {
-    append_u32(out, static_cast<uint32_t>(length));
-    const std::size_t type_at = out.size();
-    out.append(type, 4);
-    if (length > 0) {
-        out.append(reinterpret_cast<const char*>(data), length);
-    }
-    append_u32(out, crc32(0, reinterpret_cast<const Bytef*>(out.data() + type_at), length + 4));
+    return png_chunk_crc(std::string_view(file).substr(chunk.at + 4, chunk.length + 4)) ==
+           read_be32(file, chunk.end() - 4);
 }
 
 // The chunks before the image data that libpng's simplified reader uses; it ignores every
@@ -122,8 +97,8 @@ bool read_header(const std::string& file, const Chunk& chunk, Header& header) {
     if (chunk.type != "IHDR" || chunk.length != 13) {
         return false;
     }
-    header.width = read_u32(file, chunk.data());
-    header.height = read_u32(file, chunk.data() + 4);
+    header.width = read_be32(file, chunk.data());
+    header.height = read_be32(file, chunk.data() + 4);
     header.depth = static_cast<uint8_t>(file[chunk.data() + 8]);
     header.colour = static_cast<uint8_t>(file[chunk.data() + 9]);
     header.interlace = static_cast<uint8_t>(file[chunk.data() + 12]);
@@ -212,10 +187,8 @@ void append_stored_rows(std::string& out, const std::vector<uint8_t>& rows, uint
     constexpr std::size_t block = 65535;
     const std::size_t blocks = rows.empty() ? 1 : (rows.size() + block - 1) / block;
     const std::size_t length = 2 + blocks * 5 + rows.size() + 4;
-    append_u32(out, static_cast<uint32_t>(length));
-    const std::size_t type_at = out.size();
-    out.reserve(out.size() + 4 + length + 4 + 12);
-    out += "IDAT";
+    out.reserve(out.size() + 12 + length + 12);
+    const std::size_t type_at = start_png_chunk(out, "IDAT", static_cast<uint32_t>(length));
     out += "\x78\x01";  // deflate, 32 KiB window, no dictionary
     for (std::size_t at = 0, n = 0; n < blocks; ++n, at += block) {
         const std::size_t size = std::min(block, rows.size() - at);
@@ -226,21 +199,20 @@ void append_stored_rows(std::string& out, const std::vector<uint8_t>& rows, uint
         out.push_back(static_cast<char>((~size >> 8) & 0xFF));
         out.append(reinterpret_cast<const char*>(rows.data() + at), size);
     }
-    append_u32(out, checksum);
-    append_u32(out, static_cast<uint32_t>(crc32(
-                        0, reinterpret_cast<const Bytef*>(out.data() + type_at), length + 4)));
+    append_be32(out, checksum);
+    finish_png_chunk(out, type_at);
 }
 
 }  // namespace
 
 bool png_image_chunks(const std::string& file, std::string& image) {
     image.clear();
-    if (file.size() < signature_size || file.compare(0, signature_size, signature) != 0) {
+    if (std::string_view(file).substr(0, png_signature.size()) != png_signature) {
         return false;
     }
     Chunk chunk;
     Header header;
-    if (!chunk_at(file, signature_size, chunk) || !read_header(file, chunk, header)) {
+    if (!chunk_at(file, png_signature.size(), chunk) || !read_header(file, chunk, header)) {
         return false;
     }
     std::string out = file.substr(0, chunk.end());
@@ -275,7 +247,7 @@ bool png_image_chunks(const std::string& file, std::string& image) {
         return false;
     }
     append_stored_rows(out, inflater.rows(), inflater.checksum());
-    append_chunk(out, "IEND", nullptr, 0);
+    append_png_chunk(out, "IEND", "");
     image = std::move(out);
     return true;
 }
