@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -88,6 +89,11 @@ bool read_whole_file(const std::string& path, std::size_t cap, std::string& byte
         return false;
     }
     // Read until the end rather than trusting the size fstat gave: the file may grow or shrink.
+    // The size only saves growing the string step by step.
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), cap));
+    }
     bool ok = true;
     char buffer[1 << 16];
     for (;;) {

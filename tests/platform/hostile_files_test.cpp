@@ -153,6 +153,31 @@ TEST_F(HostileFiles, TextChunksBeforeTheRowsAreSkipped) {
     expect_same_pixels(load_bytes(insert_before(sound, "IDAT", text)), plain);
 }
 
+// Copies of one chunk before the image data, as many as the largest picture file holds.
+std::string flood(const std::string& png, const std::string& copy) {
+    constexpr std::size_t largest_file = std::size_t{4} << 20;
+    std::string copies;
+    for (std::size_t n = (largest_file - png.size()) / copy.size(); n > 0; --n) {
+        copies += copy;
+    }
+    return insert_before(png, "IDAT", copies);
+}
+
+TEST_F(HostileFiles, FloodsOfSmallChunksCountOnce) {
+    const std::string sound = encode_png(gradient());
+    const Picture* plain = load_bytes(sound);
+    // A linear gamma changes the pixels, so that they show which gAMA chunk counted.
+    const std::string linear = png_chunk("gAMA", u32(100000));
+    const Picture* linear_only = load_bytes(insert_before(sound, "IDAT", linear));
+    ASSERT_NE(linear_only, nullptr);
+    ASSERT_FALSE(
+        std::equal(plain->pixels.begin(), plain->pixels.end(), linear_only->pixels.begin()));
+    const std::string copies =
+        flood(insert_before(sound, "IDAT", linear), png_chunk("gAMA", u32(45455)));
+    expect_same_pixels(load_bytes(copies), linear_only);
+    expect_same_pixels(load_bytes(flood(sound, png_chunk("flOd", ""))), plain);
+}
+
 TEST_F(HostileFiles, ImageDataBeyondTheRowsIsNeverInflated) {
     const Picture* plain = load_bytes(encode_png(gradient()));
     // 1 GiB of zeros past the rows in about 1 MB: inflating it would take seconds.

@@ -2,15 +2,6 @@
 
 #include <zlib.h>
 
-uint32_t read_be32(const unsigned char* bytes) {
-    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
-           uint32_t{bytes[3]};
-}
-
-uint32_t read_be32(std::string_view bytes, std::size_t at) {
-    return read_be32(reinterpret_cast<const unsigned char*>(bytes.data() + at));
-}
-
 void append_be32(std::string& out, uint32_t value) {
     const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
                            static_cast<char>(value >> 8), static_cast<char>(value)};

@@ -8,8 +8,14 @@
 
 inline constexpr std::string_view png_signature{"\x89PNG\r\n\x1a\n", 8};
 
-uint32_t read_be32(const unsigned char* bytes);
-uint32_t read_be32(std::string_view bytes, std::size_t at);
+// Inline: the loader reads two for every chunk, and a file may hold a few hundred thousand.
+inline uint32_t read_be32(const unsigned char* bytes) {
+    return (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+           uint32_t{bytes[3]};
+}
+inline uint32_t read_be32(std::string_view bytes, std::size_t at) {
+    return read_be32(reinterpret_cast<const unsigned char*>(bytes.data() + at));
+}
 void append_be32(std::string& out, uint32_t value);
 // The checksum a chunk carries: over its type and its data.
 uint32_t png_chunk_crc(std::string_view type_and_data);

@@ -14,10 +14,23 @@ namespace {
 
 constexpr uint32_t max_chunk_length = 0x7FFFFFFFu;
 
+// A chunk's type as its four bytes read big-endian, so that walking the chunks compares
+// numbers.
+constexpr uint32_t type_code(const char (&name)[5]) {
+    return (uint32_t{static_cast<uint8_t>(name[0])} << 24) |
+           (uint32_t{static_cast<uint8_t>(name[1])} << 16) |
+           (uint32_t{static_cast<uint8_t>(name[2])} << 8) | uint32_t{static_cast<uint8_t>(name[3])};
+}
+constexpr uint32_t ihdr = type_code("IHDR");
+constexpr uint32_t idat = type_code("IDAT");
+constexpr uint32_t iend = type_code("IEND");
+// Bit 5 of a type's first byte: set in ancillary chunks, clear in critical ones.
+constexpr uint32_t ancillary_bit = 0x20000000u;
+
 struct Chunk {
     std::size_t at = 0;  // of the length field
     uint32_t length = 0;
-    std::string type;
+    uint32_t type = 0;
 
     std::size_t data() const { return at + 8; }
     std::size_t end() const { return at + 12 + length; }
@@ -30,7 +43,7 @@ bool chunk_at(const std::string& file, std::size_t at, Chunk& chunk) {
     }
     chunk.at = at;
     chunk.length = read_be32(file, at);
-    chunk.type = file.substr(at + 4, 4);
+    chunk.type = read_be32(file, at + 4);
     return chunk.length <= max_chunk_length && chunk.length <= file.size() - at - 12;
 }
 
@@ -39,18 +52,29 @@ bool checksum_holds(const std::string& file, const Chunk& chunk) {
            read_be32(file, chunk.end() - 4);
 }
 
-// The chunks before the image data that libpng's simplified reader uses; it ignores every
-// other ancillary chunk (text, suggested palettes, times, ...), so they are left out unread.
-bool changes_pixels(const std::string& type) {
-    static const char* const kept[] = {"PLTE", "tRNS", "gAMA", "cHRM",
-                                       "sRGB", "iCCP", "sBIT", "bKGD"};
-    for (const char* name : kept) {
-        if (type == name) {
-            return true;
+// The ancillary chunks before the image data that libpng's simplified reader uses; it ignores
+// every other ancillary chunk (text, suggested palettes, times, ...), so they are left out
+// unread. Each of these may stand in a file once: only the first of a kind is handed on, so
+// that a file of a million copies costs libpng no more than one.
+constexpr uint32_t used_once[] = {type_code("tRNS"), type_code("gAMA"), type_code("cHRM"),
+                                  type_code("sRGB"), type_code("iCCP"), type_code("sBIT"),
+                                  type_code("bKGD")};
+
+// Whether libpng is given the chunk; `seen` marks the kinds of used_once handed on so far.
+bool hand_on(uint32_t type, unsigned& seen) {
+    // A critical chunk, the palette or one unknown, is libpng's to use or to refuse.
+    if ((type & ancillary_bit) == 0) {
+        return true;
+    }
+    for (std::size_t i = 0; i < std::size(used_once); ++i) {
+        if (type == used_once[i]) {
+            const unsigned bit = 1u << i;
+            const bool first = (seen & bit) == 0;
+            seen |= bit;
+            return first;
         }
     }
-    // An unknown critical chunk is libpng's to refuse.
-    return (static_cast<uint8_t>(type[0]) & 0x20) == 0;
+    return false;
 }
 
 struct Header {
@@ -94,7 +118,7 @@ bool depth_allowed(int colour, int depth) {
 }
 
 bool read_header(const std::string& file, const Chunk& chunk, Header& header) {
-    if (chunk.type != "IHDR" || chunk.length != 13) {
+    if (chunk.type != ihdr || chunk.length != 13) {
         return false;
     }
     header.width = read_be32(file, chunk.data());
@@ -219,14 +243,15 @@ bool png_image_chunks(const std::string& file, std::string& image) {
 
     // The chunks before the image data.
     std::size_t at = chunk.end();
+    unsigned seen = 0;
     for (;;) {
-        if (!chunk_at(file, at, chunk) || chunk.type == "IEND") {
+        if (!chunk_at(file, at, chunk) || chunk.type == iend) {
             return false;
         }
-        if (chunk.type == "IDAT") {
+        if (chunk.type == idat) {
             break;
         }
-        if (changes_pixels(chunk.type)) {
+        if (hand_on(chunk.type, seen)) {
             out.append(file, chunk.at, chunk.end() - chunk.at);
         }
         at = chunk.end();
@@ -236,7 +261,7 @@ bool png_image_chunks(const std::string& file, std::string& image) {
     RowInflater inflater(row_bytes(header));
     RowInflater::State state = RowInflater::State::more;
     while (state == RowInflater::State::more) {
-        if (!chunk_at(file, at, chunk) || chunk.type != "IDAT" || !checksum_holds(file, chunk)) {
+        if (!chunk_at(file, at, chunk) || chunk.type != idat || !checksum_holds(file, chunk)) {
             return false;
         }
         state = inflater.feed(reinterpret_cast<const uint8_t*>(file.data() + chunk.data()),
