@@ -104,10 +104,15 @@ class HostileFiles : public ::testing::Test {
 
     std::string path(const std::string& name) const { return (dir.path() / name).string(); }
 
+    // A file of its own each time: a path loaded before is not read again.
     const Picture* load_bytes(const std::string& bytes) {
-        dir.write("picture.png", bytes);
-        return load_image(path("picture.png"), default_image_flags);
+        const std::string name = "picture" + std::to_string(++files) + ".png";
+        dir.write(name, bytes);
+        return load_image(path(name), default_image_flags);
     }
+
+  private:
+    int files = 0;
 };
 
 void expect_same_pixels(const Picture* a, const Picture* b) {

@@ -20,10 +20,15 @@ class PngLoader : public ::testing::Test {
     // Writes the fixture and loads it back; nullptr when the loader refuses it.
     const Picture* load(const PngFixture& fixture) { return load_bytes(encode_png(fixture)); }
 
+    // A file of its own each time: a path loaded before is not read again.
     const Picture* load_bytes(const std::string& bytes) {
-        dir.write("fixture.png", bytes);
-        return load_image((dir.path() / "fixture.png").string(), default_image_flags);
+        const std::string name = "fixture" + std::to_string(++files) + ".png";
+        dir.write(name, bytes);
+        return load_image((dir.path() / name).string(), default_image_flags);
     }
+
+  private:
+    int files = 0;
 };
 
 uint32_t alpha(uint32_t argb) {

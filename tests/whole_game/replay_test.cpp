@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "platform/pictures/png_bytes.h"
@@ -20,7 +23,24 @@ TEST(ReplayTest, EmptyScriptOnAnEmptyFolderRunsNoFrame) {
     const ReplayResult result =
         run_replay({game.path().string(), (game.path() / "script.txt").string()});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    // Every picture file is missing, each said once (four are loaded four times), and then
+    // where the game looked for them; no frame ran, so the scenario was never looked for.
+    std::istringstream said(result.err);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(said, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 21u + 52u + 1u) << result.err;
+    EXPECT_EQ(lines.front(), "./files/bakboard.png: missing; ignored");
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end() - 1).size(), 21u + 52u);
+    for (auto line = lines.begin(); line != lines.end() - 1; ++line) {
+        EXPECT_TRUE(line->ends_with(".png: missing; ignored")) << *line;
+    }
+    EXPECT_EQ(lines.back().rfind(std::filesystem::canonical(game.path()).string() +
+                                     ": not one picture could be read here",
+                                 0),
+              0u)
+        << lines.back();
     // Start-up draws one number before the first frame would run.
     const std::string expected = "frames 0\nflips 0\nrng " +
                                  std::to_string(state_after(random_start_state, 1)) +

@@ -117,18 +117,24 @@ bool depth_allowed(int colour, int depth) {
     }
 }
 
-bool read_header(const std::string& file, const Chunk& chunk, Header& header) {
+// Why the header cannot be used, or nullptr.
+const char* read_header(const std::string& file, const Chunk& chunk, Header& header) {
     if (chunk.type != ihdr || chunk.length != 13) {
-        return false;
+        return "corrupt (no header first)";
     }
     header.width = read_be32(file, chunk.data());
     header.height = read_be32(file, chunk.data() + 4);
     header.depth = static_cast<uint8_t>(file[chunk.data() + 8]);
     header.colour = static_cast<uint8_t>(file[chunk.data() + 9]);
     header.interlace = static_cast<uint8_t>(file[chunk.data() + 12]);
-    return header.width >= 1 && header.height >= 1 && header.width <= max_picture_width &&
-           header.height <= max_picture_height && depth_allowed(header.colour, header.depth) &&
-           (header.interlace == 0 || header.interlace == 1);
+    if (header.width < 1 || header.height < 1 || !depth_allowed(header.colour, header.depth) ||
+        (header.interlace != 0 && header.interlace != 1)) {
+        return "corrupt (bad header)";
+    }
+    if (header.width > max_picture_width || header.height > max_picture_height) {
+        return "larger than the screen";
+    }
+    return nullptr;
 }
 
 // Bytes of the filtered rows, each row led by its filter byte; in seven passes when interlaced.
@@ -170,7 +176,7 @@ class RowInflater {
     RowInflater(const RowInflater&) = delete;
     RowInflater& operator=(const RowInflater&) = delete;
 
-    enum class State { more, complete, corrupt };
+    enum class State { more, complete, short_of_rows, corrupt };
 
     // Feeds one chunk's data; whatever the data holds past the rows stays packed.
     State feed(const uint8_t* data, uint32_t length) {
@@ -183,7 +189,7 @@ class RowInflater {
             const int result = inflate(&stream_, Z_NO_FLUSH);
             if (result == Z_STREAM_END) {
                 // Short of the rows, or just with the last of them.
-                return stream_.avail_out == 0 ? State::complete : State::corrupt;
+                return stream_.avail_out == 0 ? State::complete : State::short_of_rows;
             }
             if (result != Z_OK && result != Z_BUF_ERROR) {
                 return State::corrupt;
@@ -229,15 +235,23 @@ void append_stored_rows(std::string& out, const std::vector<uint8_t>& rows, uint
 
 }  // namespace
 
-bool png_image_chunks(const std::string& file, std::string& image) {
+const char* png_image_chunks(const std::string& file, std::string& image) {
     image.clear();
-    if (std::string_view(file).substr(0, png_signature.size()) != png_signature) {
-        return false;
+    if (file.empty()) {
+        return "empty";
     }
+    if (std::string_view(file).substr(0, png_signature.size()) != png_signature) {
+        return "not a PNG file";
+    }
+    constexpr const char* cut_short = "corrupt (a chunk runs past the end of the file)";
+    constexpr const char* ends_early = "corrupt (image data ends before the last row)";
     Chunk chunk;
     Header header;
-    if (!chunk_at(file, png_signature.size(), chunk) || !read_header(file, chunk, header)) {
-        return false;
+    if (!chunk_at(file, png_signature.size(), chunk)) {
+        return cut_short;
+    }
+    if (const char* problem = read_header(file, chunk, header)) {
+        return problem;
     }
     std::string out = file.substr(0, chunk.end());
 
@@ -245,8 +259,11 @@ bool png_image_chunks(const std::string& file, std::string& image) {
     std::size_t at = chunk.end();
     unsigned seen = 0;
     for (;;) {
-        if (!chunk_at(file, at, chunk) || chunk.type == iend) {
-            return false;
+        if (!chunk_at(file, at, chunk)) {
+            return cut_short;
+        }
+        if (chunk.type == iend) {
+            return "corrupt (no image data)";
         }
         if (chunk.type == idat) {
             break;
@@ -261,18 +278,27 @@ bool png_image_chunks(const std::string& file, std::string& image) {
     RowInflater inflater(row_bytes(header));
     RowInflater::State state = RowInflater::State::more;
     while (state == RowInflater::State::more) {
-        if (!chunk_at(file, at, chunk) || chunk.type != idat || !checksum_holds(file, chunk)) {
-            return false;
+        if (!chunk_at(file, at, chunk)) {
+            return cut_short;
+        }
+        if (chunk.type != idat) {
+            return ends_early;
+        }
+        if (!checksum_holds(file, chunk)) {
+            return "corrupt (wrong checksum in the image data)";
         }
         state = inflater.feed(reinterpret_cast<const uint8_t*>(file.data() + chunk.data()),
                               chunk.length);
         at = chunk.end();
     }
+    if (state == RowInflater::State::short_of_rows) {
+        return ends_early;
+    }
     if (state != RowInflater::State::complete) {
-        return false;
+        return "corrupt (image data damaged)";
     }
     append_stored_rows(out, inflater.rows(), inflater.checksum());
     append_png_chunk(out, "IEND", "");
     image = std::move(out);
-    return true;
+    return nullptr;
 }
