@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/pictures/png_bytes.h"
+
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 
 namespace {
 
-constexpr char signature[] = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t max_inflated = 1 << 20;
 
 struct Chunk {
@@ -30,23 +31,14 @@ struct File {
     std::string tail;  // bytes after the last whole chunk
 };
 
-uint32_t read_u32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-void append_u32(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<char>(value >> shift));
-    }
-}
-
 bool parse(const uint8_t* data, std::size_t size, File& file) {
-    if (size < 8 || std::memcmp(data, signature, 8) != 0) {
+    if (size < png_signature.size() ||
+        std::memcmp(data, png_signature.data(), png_signature.size()) != 0) {
         return false;
     }
-    std::size_t at = 8;
+    std::size_t at = png_signature.size();
     while (at + 12 <= size) {
-        const uint32_t length = read_u32(data + at);
+        const uint32_t length = read_be32(data + at);
         if (length > size - at - 12) {
             break;
         }
@@ -61,15 +53,10 @@ bool parse(const uint8_t* data, std::size_t size, File& file) {
 }
 
 std::string serialise(const File& file) {
-    std::string out(signature, 8);
+    std::string out(png_signature);
     for (const Chunk& chunk : file.chunks) {
-        append_u32(out, chunk.lie ? chunk.declared : static_cast<uint32_t>(chunk.data.size()));
-        const std::size_t type_at = out.size();
-        out += chunk.type;
-        out += chunk.data;
-        append_u32(out, static_cast<uint32_t>(
-                            crc32(0, reinterpret_cast<const Bytef*>(out.data() + type_at),
-                                  static_cast<uInt>(4 + chunk.data.size()))));
+        append_png_chunk(out, chunk.type, chunk.data,
+                         chunk.lie ? chunk.declared : static_cast<uint32_t>(chunk.data.size()));
     }
     return out + file.tail;
 }

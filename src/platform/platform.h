@@ -14,10 +14,14 @@ void start_platform();
 // --- Pictures -------------------------------------------------------------------------
 struct Picture;
 constexpr int default_image_flags = -1;
-// A PNG file; nullptr when it is missing, unreadable, corrupt or of an absurd size.
-// Pictures without alpha get black made transparent. Every flags value loads as the
-// default does.
+// A PNG file; nullptr when it is missing, unreadable, corrupt or of an absurd size, said in
+// one line on standard error that names the file. Pictures without alpha get black made
+// transparent. Every flags value loads as the default does. A path loaded again is not read
+// again (nor reported again) until reset_pictures.
 Picture* load_image(const std::string& path, int flags);
+// After the loads: one line on standard error when not one file gave a picture, naming the
+// working directory, where the game looked for them.
+void report_when_no_picture_loaded();
 // An integer handle for a loaded picture, 0 for none.
 int handle_from_object(Picture* picture);
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +36,8 @@ int next_byte(Stream* stream) {
     if (c == EOF) {
         if (std::ferror(stream->file)) {
             stream->failed = true;
+            std::fprintf(stderr, "%s: cannot be read (%s); the rest is ignored\n",
+                         stream->path.c_str(), std::strerror(errno));
         }
         return EOF;
     }
@@ -63,10 +67,16 @@ int open_regular_file(const std::string& path) {
     const std::string native = native_path(path);
     const int fd = open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
+        const int error = errno;
         // A folder cannot always be opened; it is still no file the game can read.
         struct stat info {};
-        if (errno != ENOENT && stat(native.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (error == ENOENT) {
+            std::fprintf(stderr, "%s: missing; ignored\n", native.c_str());
+        } else if (stat(native.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
             std::fprintf(stderr, "%s: not a regular file; ignored\n", native.c_str());
+        } else {
+            std::fprintf(stderr, "%s: cannot be opened (%s); ignored\n", native.c_str(),
+                         std::strerror(error));
         }
         return -1;
     }
@@ -88,6 +98,11 @@ bool read_whole_file(const std::string& path, std::size_t cap, std::string& byte
         return false;
     }
     // Read until the end rather than trusting the size fstat gave: the file may grow or shrink.
+    // The size only saves growing the string step by step.
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), cap));
+    }
     bool ok = true;
     char buffer[1 << 16];
     for (;;) {
@@ -95,8 +110,13 @@ bool read_whole_file(const std::string& path, std::size_t cap, std::string& byte
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got <= 0) {
-            ok = got == 0;
+        if (got < 0) {
+            std::fprintf(stderr, "%s: cannot be read (%s); ignored\n", native_path(path).c_str(),
+                         std::strerror(errno));
+            ok = false;
+            break;
+        }
+        if (got == 0) {
             break;
         }
         if (bytes.size() + static_cast<std::size_t>(got) > cap) {

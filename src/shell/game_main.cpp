@@ -54,6 +54,7 @@ void start_up() {
     load_interface_pictures();
     discard_mouse_draw();
     load_unit_pictures();
+    report_when_no_picture_loaded();
     create_boards();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/pictures/picture.h"
+#include "platform/pictures/png_bytes.h"
 #include "platform/platform.h"
 #include "png_fixtures.h"
 #include "support/temp_dir.h"
@@ -18,19 +19,9 @@ namespace {
 constexpr uint32_t longest_chunk = 0x7FFFFFFFu;
 
 std::string u32(uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-            static_cast<char>(value >> 8), static_cast<char>(value)};
-}
-
-// A chunk with a correct checksum; `declared` may lie about the length of `data`.
-std::string chunk(const std::string& type, const std::string& data, uint32_t declared) {
-    const std::string body = type + data;
-    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
-    return u32(declared) + body + u32(static_cast<uint32_t>(crc));
-}
-
-std::string chunk(const std::string& type, const std::string& data) {
-    return chunk(type, data, static_cast<uint32_t>(data.size()));
+    std::string bytes;
+    append_be32(bytes, value);
+    return bytes;
 }
 
 // The file with `inserted` placed before its first chunk of `type`.
@@ -86,9 +77,9 @@ std::string bomb(uint32_t excess_mib) {
     std::string out = sound.substr(0, sound.find("IDAT") - 4);
     const std::size_t piece = data.size() / 4 + 1;
     for (std::size_t at = 0; at < data.size(); at += piece) {
-        out += chunk("IDAT", data.substr(at, piece));
+        out += png_chunk("IDAT", data.substr(at, piece));
     }
-    return out + chunk("IEND", "");
+    return out + png_chunk("IEND", "");
 }
 
 long peak_rss_kb() {
@@ -113,10 +104,15 @@ class HostileFiles : public ::testing::Test {
 
     std::string path(const std::string& name) const { return (dir.path() / name).string(); }
 
+    // A file of its own each time: a path loaded before is not read again.
     const Picture* load_bytes(const std::string& bytes) {
-        dir.write("picture.png", bytes);
-        return load_image(path("picture.png"), default_image_flags);
+        const std::string name = "picture" + std::to_string(++files) + ".png";
+        dir.write(name, bytes);
+        return load_image(path(name), default_image_flags);
     }
+
+  private:
+    int files = 0;
 };
 
 void expect_same_pixels(const Picture* a, const Picture* b) {
@@ -144,8 +140,8 @@ TEST_F(HostileFiles, NothingAfterTheRowsIsRead) {
     const std::string before_end = sound.substr(0, sound.size() - 12);
     const std::string trailers[] = {
         u32(longest_chunk) + "tEXt" + "Comment",  // a lie, and the file ends
-        chunk("zTXt", std::string("k\0\0", 3) + std::string(1000, '\xFF')),
-        chunk("IDAT", std::string(1000, '\xFF')),  // image data after the stream's end
+        png_chunk("zTXt", std::string("k\0\0", 3) + std::string(1000, '\xFF')),
+        png_chunk("IDAT", std::string(1000, '\xFF')),  // image data after the stream's end
         "garbage",
     };
     for (const std::string& trailer : trailers) {
@@ -156,10 +152,35 @@ TEST_F(HostileFiles, NothingAfterTheRowsIsRead) {
 TEST_F(HostileFiles, TextChunksBeforeTheRowsAreSkipped) {
     const std::string sound = encode_png(gradient());
     const Picture* plain = load_bytes(sound);
-    const std::string text = chunk("tEXt", std::string("Title\0a title", 13)) +
-                             chunk("zTXt", std::string("k\0\0", 3) + "not deflate data") +
-                             chunk("sPLT", "broken");
+    const std::string text = png_chunk("tEXt", std::string("Title\0a title", 13)) +
+                             png_chunk("zTXt", std::string("k\0\0", 3) + "not deflate data") +
+                             png_chunk("sPLT", "broken");
     expect_same_pixels(load_bytes(insert_before(sound, "IDAT", text)), plain);
+}
+
+// Copies of one chunk before the image data, as many as the largest picture file holds.
+std::string flood(const std::string& png, const std::string& copy) {
+    constexpr std::size_t largest_file = std::size_t{4} << 20;
+    std::string copies;
+    for (std::size_t n = (largest_file - png.size()) / copy.size(); n > 0; --n) {
+        copies += copy;
+    }
+    return insert_before(png, "IDAT", copies);
+}
+
+TEST_F(HostileFiles, FloodsOfSmallChunksCountOnce) {
+    const std::string sound = encode_png(gradient());
+    const Picture* plain = load_bytes(sound);
+    // A linear gamma changes the pixels, so that they show which gAMA chunk counted.
+    const std::string linear = png_chunk("gAMA", u32(100000));
+    const Picture* linear_only = load_bytes(insert_before(sound, "IDAT", linear));
+    ASSERT_NE(linear_only, nullptr);
+    ASSERT_FALSE(
+        std::equal(plain->pixels.begin(), plain->pixels.end(), linear_only->pixels.begin()));
+    const std::string copies =
+        flood(insert_before(sound, "IDAT", linear), png_chunk("gAMA", u32(45455)));
+    expect_same_pixels(load_bytes(copies), linear_only);
+    expect_same_pixels(load_bytes(flood(sound, png_chunk("flOd", ""))), plain);
 }
 
 TEST_F(HostileFiles, ImageDataBeyondTheRowsIsNeverInflated) {
@@ -175,11 +196,8 @@ TEST_F(HostileFiles, ImageDataShortOfTheRowsOrCorruptGivesNoPicture) {
     const std::string sound = bomb(0);
     const std::size_t data = sound.find("IDAT");
     // The first IDAT chunk alone, then the end chunk: rows are missing.
-    uint32_t length = 0;
-    for (int i = 4; i >= 1; --i) {
-        length = (length << 8) | static_cast<uint8_t>(sound[data - i]);
-    }
-    EXPECT_EQ(load_bytes(sound.substr(0, data + 8 + length) + chunk("IEND", "")), nullptr);
+    const uint32_t length = read_be32(sound, data - 4);
+    EXPECT_EQ(load_bytes(sound.substr(0, data + 8 + length) + png_chunk("IEND", "")), nullptr);
     std::string bad_checksum = sound;
     bad_checksum[data + 4 + length] ^= 1;
     EXPECT_EQ(load_bytes(bad_checksum), nullptr);

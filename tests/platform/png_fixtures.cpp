@@ -27,7 +27,8 @@ std::string encode_png(const PngFixture& f) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, append, flush);
-    png_set_IHDR(png, info, f.width, f.height, f.bit_depth, f.color_type, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, f.width, f.height, f.bit_depth, f.color_type,
+                 f.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_color> palette;
     for (std::size_t i = 0; i + 2 < f.palette.size(); i += 3) {
@@ -53,9 +54,13 @@ std::string encode_png(const PngFixture& f) {
     }
     png_write_info(png, info);
     if (f.write_rows) {
+        // Interlaced, libpng takes every row once per pass and keeps the pass's pixels of it.
+        const int passes = png_set_interlace_handling(png);
         const std::size_t stride = f.rows.size() / f.height;
-        for (int y = 0; y < f.height; ++y) {
-            png_write_row(png, const_cast<png_bytep>(&f.rows[y * stride]));
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int y = 0; y < f.height; ++y) {
+                png_write_row(png, const_cast<png_bytep>(&f.rows[y * stride]));
+            }
         }
         png_write_end(png, nullptr);
     }

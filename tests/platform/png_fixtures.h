@@ -14,6 +14,7 @@ struct PngFixture {
     std::vector<uint8_t> palette;              // r, g, b per entry
     std::vector<uint8_t> palette_alpha;        // tRNS for a palette
     std::vector<uint16_t> transparent_colour;  // tRNS for grey (1 value) or RGB (3)
+    bool interlaced = false;                   // Adam7: the rows are written in seven passes
     bool write_rows = true;  // false: the header only, as a file that lies about its size
 };
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <filesystem>
 
 #include "platform/pictures/picture.h"
+#include "platform/pictures/png_bytes.h"
 #include "platform/platform.h"
 #include "png_fixtures.h"
 #include "support/temp_dir.h"
@@ -20,10 +20,15 @@ class PngLoader : public ::testing::Test {
     // Writes the fixture and loads it back; nullptr when the loader refuses it.
     const Picture* load(const PngFixture& fixture) { return load_bytes(encode_png(fixture)); }
 
+    // A file of its own each time: a path loaded before is not read again.
     const Picture* load_bytes(const std::string& bytes) {
-        dir.write("fixture.png", bytes);
-        return load_image((dir.path() / "fixture.png").string(), default_image_flags);
+        const std::string name = "fixture" + std::to_string(++files) + ".png";
+        dir.write(name, bytes);
+        return load_image((dir.path() / name).string(), default_image_flags);
     }
+
+  private:
+    int files = 0;
 };
 
 uint32_t alpha(uint32_t argb) {
@@ -137,6 +142,77 @@ TEST_F(PngLoader, SixteenBitChannels) {
     EXPECT_EQ(alpha(picture->pixels[1]), clear);
 }
 
+TEST_F(PngLoader, UnknownChunksBeforeTheRows) {
+    PngFixture f;
+    f.width = 2;
+    f.rows = {255, 0, 0, 0, 0, 9};
+    const std::string plain = encode_png(f);
+    const std::size_t data = plain.find("IDAT") - 4;
+    const auto with = [&](const char* type) {
+        return plain.substr(0, data) + png_chunk(type, "data") + plain.substr(data);
+    };
+    // A critical chunk must be understood to draw the picture; libpng knows none of these.
+    EXPECT_EQ(load_bytes(with("CrIt")), nullptr);
+    EXPECT_EQ(load_bytes(with("CRIT")), nullptr);
+    // An ancillary one may be passed over.
+    const Picture* expected = load_bytes(plain);
+    const Picture* picture = load_bytes(with("anCl"));
+    ASSERT_NE(expected, nullptr);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(std::equal(expected->pixels.begin(), expected->pixels.end(),
+                           picture->pixels.begin(), picture->pixels.end()));
+}
+
+// Rows of `width` pixels of `bits` each, every byte unlike the one before it.
+std::vector<uint8_t> patterned_rows(int width, int height, int bits) {
+    const std::size_t stride = (static_cast<std::size_t>(width) * bits + 7) / 8;
+    std::vector<uint8_t> rows(stride * height);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = static_cast<uint8_t>(i * 151 + 89);
+    }
+    return rows;
+}
+
+TEST_F(PngLoader, InterlacedPicturesLoadAsTheirPlainTwins) {
+    // Depths of 8 bits at most: libpng's simplified reader (1.6.39) gives interlaced 16-bit
+    // pictures rows of other passes, from a file as from memory.
+    const struct {
+        int color_type, bit_depth, bits;
+    } formats[] = {{PNG_COLOR_TYPE_RGB, 8, 24},        {PNG_COLOR_TYPE_RGB_ALPHA, 8, 32},
+                   {PNG_COLOR_TYPE_GRAY_ALPHA, 8, 16}, {PNG_COLOR_TYPE_GRAY, 1, 1},
+                   {PNG_COLOR_TYPE_GRAY, 2, 2},        {PNG_COLOR_TYPE_PALETTE, 4, 4}};
+    // Passes of one pixel or none, and sides that are not multiples of 8.
+    const int sides[][2] = {{1, 1}, {2, 1}, {1, 2}, {3, 3},   {5, 2}, {2, 5},
+                            {7, 7}, {9, 3}, {3, 9}, {13, 11}, {8, 8}, {31, 17}};
+    for (const auto& format : formats) {
+        for (const auto& side : sides) {
+            PngFixture f;
+            f.width = side[0];
+            f.height = side[1];
+            f.color_type = format.color_type;
+            f.bit_depth = format.bit_depth;
+            f.rows = patterned_rows(f.width, f.height, format.bits);
+            if (format.color_type == PNG_COLOR_TYPE_PALETTE) {
+                for (int i = 0; i < 16 * 3; ++i) {
+                    f.palette.push_back(static_cast<uint8_t>(i * 37 + 1));
+                }
+            }
+            const Picture* plain = load(f);
+            f.interlaced = true;
+            const std::string interlaced = encode_png(f);
+            ASSERT_EQ(static_cast<uint8_t>(interlaced[28]), 1) << "not interlaced";
+            const Picture* twin = load_bytes(interlaced);
+            const std::string name = std::to_string(f.width) + " x " + std::to_string(f.height) +
+                                     ", " + std::to_string(format.bits) + " bits";
+            ASSERT_NE(plain, nullptr) << name;
+            ASSERT_NE(twin, nullptr) << name;
+            EXPECT_TRUE(std::equal(plain->pixels.begin(), plain->pixels.end(), twin->pixels.begin(),
+                                   twin->pixels.end()))
+                << name;
+        }
+    }
+}
+
 TEST_F(PngLoader, BrokenFilesGiveNoPicture) {
     PngFixture good;
     good.width = 16;
@@ -157,17 +233,13 @@ TEST_F(PngLoader, BrokenFilesGiveNoPicture) {
     std::string corrupt = bytes;
     const std::size_t data = corrupt.find("IDAT");
     ASSERT_NE(data, std::string::npos);
-    const uint32_t length = (static_cast<uint8_t>(corrupt[data - 4]) << 24) |
-                            (static_cast<uint8_t>(corrupt[data - 3]) << 16) |
-                            (static_cast<uint8_t>(corrupt[data - 2]) << 8) |
-                            static_cast<uint8_t>(corrupt[data - 1]);
+    const uint32_t length = read_be32(corrupt, data - 4);
     for (std::size_t i = data + 6; i < data + 4 + length; ++i) {
         corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5A);
     }
-    uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(&corrupt[data]), length + 4);
-    for (int i = 0; i < 4; ++i) {
-        corrupt[data + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
-    }
+    std::string checksum;
+    append_be32(checksum, png_chunk_crc(std::string_view(corrupt).substr(data, length + 4)));
+    corrupt.replace(data + 4 + length, 4, checksum);
     EXPECT_EQ(load_bytes(corrupt), nullptr) << "corrupt rows";
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -100,6 +103,26 @@ TEST(TextFile, WhatCannotBeReadGivesNoStream) {
     EXPECT_EQ(stream_read_line(nullptr), "");
     EXPECT_EQ(stream_at_end(nullptr), 1);
     close_stream(nullptr);
+}
+
+TEST(TextFile, WhatCannotBeOpenedIsSaidInOneLineWithTheReason) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "folder.txt");
+    ASSERT_EQ(symlink("loop.txt", (dir.path() / "loop.txt").c_str()), 0);
+    const struct {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"missing.txt", "missing"},
+        {"folder.txt", "not a regular file"},
+        {"loop.txt", std::string("cannot be opened (") + std::strerror(ELOOP) + ")"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (dir.path() / c.name).string();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(open_file_for_reading(path), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), path + ": " + c.reason + "; ignored\n");
+    }
 }
 
 TEST(TextFile, AFifoIsRefusedWithoutWaitingForAWriter) {

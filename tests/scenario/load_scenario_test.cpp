@@ -83,7 +83,9 @@ TEST(LoadScenario, MissingFileOrFolderLeavesBoardEmpty) {
     TempDir dir;
     dir.enter();
     reset_game_state();
+    testing::internal::CaptureStderr();
     load_scenario();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "./files/scenario.txt: missing; ignored\n");
     EXPECT_TRUE(nonzero_cells().empty());
 
     std::filesystem::create_directories(dir.path() / "files" / "scenario.txt");

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "platform/pictures/png_bytes.h"
 #include "platform/random.h"
 #include "replay_run.h"
 #include "support/dice.h"
@@ -19,7 +23,24 @@ TEST(ReplayTest, EmptyScriptOnAnEmptyFolderRunsNoFrame) {
     const ReplayResult result =
         run_replay({game.path().string(), (game.path() / "script.txt").string()});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    // Every picture file is missing, each said once (four are loaded four times), and then
+    // where the game looked for them; no frame ran, so the scenario was never looked for.
+    std::istringstream said(result.err);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(said, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 21u + 52u + 1u) << result.err;
+    EXPECT_EQ(lines.front(), "./files/bakboard.png: missing; ignored");
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end() - 1).size(), 21u + 52u);
+    for (auto line = lines.begin(); line != lines.end() - 1; ++line) {
+        EXPECT_TRUE(line->ends_with(".png: missing; ignored")) << *line;
+    }
+    EXPECT_EQ(lines.back().rfind(std::filesystem::canonical(game.path()).string() +
+                                     ": not one picture could be read here",
+                                 0),
+              0u)
+        << lines.back();
     // Start-up draws one number before the first frame would run.
     const std::string expected = "frames 0\nflips 0\nrng " +
                                  std::to_string(state_after(random_start_state, 1)) +
@@ -128,15 +149,11 @@ TEST(ReplayTest, ScreenshotIsAPngOfTheScreen) {
     ASSERT_EQ(result.status, 0) << result.err;
     std::ifstream in(shot, std::ios::binary);
     ASSERT_TRUE(in) << "no " << shot;
-    unsigned char header[24] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    EXPECT_TRUE(std::equal(signature, signature + 8, header));
-    auto big_endian = [&](int at) {
-        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-    };
-    EXPECT_EQ(big_endian(16), 1024);
-    EXPECT_EQ(big_endian(20), 768);
+    std::string header(24, '\0');
+    in.read(header.data(), static_cast<std::streamsize>(header.size()));
+    EXPECT_EQ(header.substr(0, 8), png_signature);
+    EXPECT_EQ(read_be32(header, 16), 1024u);
+    EXPECT_EQ(read_be32(header, 20), 768u);
 }
 
 }  // namespace

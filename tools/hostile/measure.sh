@@ -3,7 +3,8 @@
 # or as the scenario: wall time and peak resident memory (GNU time). Not run by CI: some kinds
 # take minutes on a loader that is not bounded.
 #   measure.sh BUILD_DIR [KIND...]      BUILD_DIR holds replay and game/{files,fx}
-# Kinds: sound text_2g checker checker_screen bomb fifo_picture fifo_scenario zero_scenario
+# Kinds: sound text_2g checker checker_screen bomb gama_flood unknown_flood fifo_picture
+# fifo_scenario zero_scenario
 set -euo pipefail
 build=$(realpath "${1:?usage: measure.sh BUILD_DIR [KIND...]}")
 shift

@@ -1,6 +1,9 @@
 # Sourced: prepare_game KIND BUILD_GAME_DIR HOSTILE_DIR TARGET makes TARGET a copy of the game
-# folder with the hostile file of KIND in place of every picture, or as the scenario.
-hostile_kinds=(sound text_2g checker checker_screen bomb fifo_picture fifo_scenario zero_scenario)
+# folder with the hostile file of KIND in place of every picture, or as the scenario; the floods
+# fill each of the game's own pictures up to the size limit.
+hostile_kinds=(sound text_2g checker checker_screen bomb gama_flood unknown_flood fifo_picture
+    fifo_scenario zero_scenario)
+hostile_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 prepare_game() {
     local kind=$1 source=$2 hostile=$3 game=$4 f
@@ -9,6 +12,9 @@ prepare_game() {
     sound) ;;
     text_2g | checker | checker_screen | bomb)
         for f in "$game"/files/*.png "$game"/fx/*.png; do cp "$hostile/$kind.png" "$f"; done ;;
+    gama_flood | unknown_flood)
+        python3 "$hostile_tools/make_hostile_files.py" --flood "${kind%_flood}" \
+            "$game"/files/*.png "$game"/fx/*.png ;;
     fifo_picture)
         for f in "$game"/files/*.png "$game"/fx/*.png; do rm "$f"; mkfifo "$f"; done ;;
     fifo_scenario) rm "$game/files/scenario.txt"; mkfifo "$game/files/scenario.txt" ;;

@@ -60,13 +60,26 @@ Picture* register_shared_picture(const Picture& shared);
 const Picture* picture_from_handle(int handle);
 
 // Decoded files by content, so that a file loaded again (or a copy of it) is decoded once;
-// emptied by reset_pictures. nullptr for a file that gave no picture.
+// emptied by reset_pictures. A file that gave no picture keeps why.
 struct DecodedFile {
     bool known = false;
     const Picture* picture = nullptr;
+    std::string problem;
 };
 DecodedFile find_decoded_file(const std::string& bytes);
-void remember_decoded_file(const std::string& bytes, const Picture* picture);
+void remember_decoded_file(const std::string& bytes, const Picture* picture,
+                           const std::string& problem);
+
+// Files by path, so that a file loaded into several handles is read, and reported, once;
+// emptied by reset_pictures. nullptr for a file that gave no picture.
+struct LoadedPath {
+    bool known = false;
+    const Picture* picture = nullptr;
+};
+LoadedPath find_loaded_path(const std::string& path);
+void remember_loaded_path(const std::string& path, const Picture* picture);
+// True when files were loaded since the start or reset_pictures and not one gave a picture.
+bool no_loaded_file_gave_a_picture();
 
 // A picture of one solid colour (0xAARRGGBB), for tests; returns its handle.
 int create_solid_picture(int width, int height, uint32_t argb);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,9 @@ std::vector<std::unique_ptr<Picture>> pictures;
 // By hash and size of the file's bytes. Two files that differ yet collide would share a
 // picture; only someone who writes the game's folder could make them, and they can put any
 // picture there anyway.
-std::map<std::pair<std::size_t, std::size_t>, const Picture*> decoded_files;
+std::map<std::pair<std::size_t, std::size_t>, DecodedFile> decoded_files;
+
+std::map<std::string, const Picture*> loaded_paths;
 
 std::pair<std::size_t, std::size_t> file_key(const std::string& bytes) {
     return {std::hash<std::string_view>{}(bytes), bytes.size()};
@@ -75,14 +78,30 @@ Picture* register_shared_picture(const Picture& shared) {
 
 DecodedFile find_decoded_file(const std::string& bytes) {
     const auto found = decoded_files.find(file_key(bytes));
-    if (found == decoded_files.end()) {
+    return found == decoded_files.end() ? DecodedFile{} : found->second;
+}
+
+void remember_decoded_file(const std::string& bytes, const Picture* picture,
+                           const std::string& problem) {
+    decoded_files[file_key(bytes)] = {true, picture, problem};
+}
+
+LoadedPath find_loaded_path(const std::string& path) {
+    const auto found = loaded_paths.find(path);
+    if (found == loaded_paths.end()) {
         return {};
     }
     return {true, found->second};
 }
 
-void remember_decoded_file(const std::string& bytes, const Picture* picture) {
-    decoded_files[file_key(bytes)] = picture;
+void remember_loaded_path(const std::string& path, const Picture* picture) {
+    loaded_paths[path] = picture;
+}
+
+bool no_loaded_file_gave_a_picture() {
+    return !loaded_paths.empty() &&
+           std::all_of(loaded_paths.begin(), loaded_paths.end(),
+                       [](const auto& loaded) { return loaded.second == nullptr; });
 }
 
 const Picture* picture_from_handle(int handle) {
@@ -126,4 +145,5 @@ void reset_pictures() {
         picture.reset();
     }
     decoded_files.clear();
+    loaded_paths.clear();
 }

@@ -4,34 +4,33 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/pictures/picture.h"
+#include "platform/pictures/png_bytes.h"
 
 namespace {
 
-constexpr char signature[] = "\x89PNG\r\n\x1a\n";
-constexpr std::size_t signature_size = 8;
 constexpr uint32_t max_chunk_length = 0x7FFFFFFFu;
 
-uint32_t read_u32(const std::string& bytes, std::size_t at) {
-    return (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at])) << 24) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 1])) << 16) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 2])) << 8) |
-           static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3]));
+// A chunk's type as its four bytes read big-endian, so that walking the chunks compares
+// numbers.
+constexpr uint32_t type_code(const char (&name)[5]) {
+    return (uint32_t{static_cast<uint8_t>(name[0])} << 24) |
+           (uint32_t{static_cast<uint8_t>(name[1])} << 16) |
+           (uint32_t{static_cast<uint8_t>(name[2])} << 8) | uint32_t{static_cast<uint8_t>(name[3])};
 }
-
-void append_u32(std::string& bytes, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        bytes.push_back(static_cast<char>(value >> shift));
-    }
-}
+constexpr uint32_t ihdr = type_code("IHDR");
+constexpr uint32_t idat = type_code("IDAT");
+constexpr uint32_t iend = type_code("IEND");
+// Bit 5 of a type's first byte: set in ancillary chunks, clear in critical ones.
+constexpr uint32_t ancillary_bit = 0x20000000u;
 
 struct Chunk {
     std::size_t at = 0;  // of the length field
     uint32_t length = 0;
-    std::string type;
+    uint32_t type = 0;
 
     std::size_t data() const { return at + 8; }
     std::size_t end() const { return at + 12 + length; }
@@ -43,39 +42,39 @@ bool chunk_at(const std::string& file, std::size_t at, Chunk& chunk) {
         return false;
     }
     chunk.at = at;
-    chunk.length = read_u32(file, at);
-    chunk.type = file.substr(at + 4, 4);
+    chunk.length = read_be32(file, at);
+    chunk.type = read_be32(file, at + 4);
     return chunk.length <= max_chunk_length && chunk.length <= file.size() - at - 12;
 }
 
 bool checksum_holds(const std::string& file, const Chunk& chunk) {
-    const uLong crc =
-        crc32(0, reinterpret_cast<const Bytef*>(file.data() + chunk.at + 4), chunk.length + 4);
-    return crc == read_u32(file, chunk.end() - 4);
+    return png_chunk_crc(std::string_view(file).substr(chunk.at + 4, chunk.length + 4)) ==
+           read_be32(file, chunk.end() - 4);
 }
 
-void append_chunk(std::string& out, const char* type, const uint8_t* data, std::size_t length) {
-    append_u32(out, static_cast<uint32_t>(length));
-    const std::size_t type_at = out.size();
-    out.append(type, 4);
-    if (length > 0) {
-        out.append(reinterpret_cast<const char*>(data), length);
+// The ancillary chunks before the image data that libpng's simplified reader uses; it ignores
+// every other ancillary chunk (text, suggested palettes, times, ...), so they are left out
+// unread. Each of these may stand in a file once: only the first of a kind is handed on, so
+// that a file of a million copies costs libpng no more than one.
+constexpr uint32_t used_once[] = {type_code("tRNS"), type_code("gAMA"), type_code("cHRM"),
+                                  type_code("sRGB"), type_code("iCCP"), type_code("sBIT"),
+                                  type_code("bKGD")};
+
+// Whether libpng is given the chunk; `seen` marks the kinds of used_once handed on so far.
+bool hand_on(uint32_t type, unsigned& seen) {
+    // A critical chunk, the palette or one unknown, is libpng's to use or to refuse.
+    if ((type & ancillary_bit) == 0) {
+        return true;
     }
-    append_u32(out, crc32(0, reinterpret_cast<const Bytef*>(out.data() + type_at), length + 4));
-}
-
-// The chunks before the image data that libpng's simplified reader uses; it ignores every
-// other ancillary chunk (text, suggested palettes, times, ...), so they are left out unread.
-bool changes_pixels(const std::string& type) {
-    static const char* const kept[] = {"PLTE", "tRNS", "gAMA", "cHRM",
-                                       "sRGB", "iCCP", "sBIT", "bKGD"};
-    for (const char* name : kept) {
-        if (type == name) {
-            return true;
+    for (std::size_t i = 0; i < std::size(used_once); ++i) {
+        if (type == used_once[i]) {
+            const unsigned bit = 1u << i;
+            const bool first = (seen & bit) == 0;
+            seen |= bit;
+            return first;
         }
     }
-    // An unknown critical chunk is libpng's to refuse.
-    return (static_cast<uint8_t>(type[0]) & 0x20) == 0;
+    return false;
 }
 
 struct Header {
@@ -118,18 +117,24 @@ bool depth_allowed(int colour, int depth) {
     }
 }
 
-bool read_header(const std::string& file, const Chunk& chunk, Header& header) {
-    if (chunk.type != "IHDR" || chunk.length != 13) {
-        return false;
+// Why the header cannot be used, or nullptr.
+const char* read_header(const std::string& file, const Chunk& chunk, Header& header) {
+    if (chunk.type != ihdr || chunk.length != 13) {
+        return "corrupt (no header first)";
     }
-    header.width = read_u32(file, chunk.data());
-    header.height = read_u32(file, chunk.data() + 4);
+    header.width = read_be32(file, chunk.data());
+    header.height = read_be32(file, chunk.data() + 4);
     header.depth = static_cast<uint8_t>(file[chunk.data() + 8]);
     header.colour = static_cast<uint8_t>(file[chunk.data() + 9]);
     header.interlace = static_cast<uint8_t>(file[chunk.data() + 12]);
-    return header.width >= 1 && header.height >= 1 && header.width <= max_picture_width &&
-           header.height <= max_picture_height && depth_allowed(header.colour, header.depth) &&
-           (header.interlace == 0 || header.interlace == 1);
+    if (header.width < 1 || header.height < 1 || !depth_allowed(header.colour, header.depth) ||
+        (header.interlace != 0 && header.interlace != 1)) {
+        return "corrupt (bad header)";
+    }
+    if (header.width > max_picture_width || header.height > max_picture_height) {
+        return "larger than the screen";
+    }
+    return nullptr;
 }
 
 // Bytes of the filtered rows, each row led by its filter byte; in seven passes when interlaced.
@@ -171,7 +176,7 @@ class RowInflater {
     RowInflater(const RowInflater&) = delete;
     RowInflater& operator=(const RowInflater&) = delete;
 
-    enum class State { more, complete, corrupt };
+    enum class State { more, complete, short_of_rows, corrupt };
 
     // Feeds one chunk's data; whatever the data holds past the rows stays packed.
     State feed(const uint8_t* data, uint32_t length) {
@@ -184,7 +189,7 @@ class RowInflater {
             const int result = inflate(&stream_, Z_NO_FLUSH);
             if (result == Z_STREAM_END) {
                 // Short of the rows, or just with the last of them.
-                return stream_.avail_out == 0 ? State::complete : State::corrupt;
+                return stream_.avail_out == 0 ? State::complete : State::short_of_rows;
             }
             if (result != Z_OK && result != Z_BUF_ERROR) {
                 return State::corrupt;
@@ -212,10 +217,8 @@ void append_stored_rows(std::string& out, const std::vector<uint8_t>& rows, uint
     constexpr std::size_t block = 65535;
     const std::size_t blocks = rows.empty() ? 1 : (rows.size() + block - 1) / block;
     const std::size_t length = 2 + blocks * 5 + rows.size() + 4;
-    append_u32(out, static_cast<uint32_t>(length));
-    const std::size_t type_at = out.size();
-    out.reserve(out.size() + 4 + length + 4 + 12);
-    out += "IDAT";
+    out.reserve(out.size() + 12 + length + 12);
+    const std::size_t type_at = start_png_chunk(out, "IDAT", static_cast<uint32_t>(length));
     out += "\x78\x01";  // deflate, 32 KiB window, no dictionary
     for (std::size_t at = 0, n = 0; n < blocks; ++n, at += block) {
         const std::size_t size = std::min(block, rows.size() - at);
@@ -226,35 +229,46 @@ void append_stored_rows(std::string& out, const std::vector<uint8_t>& rows, uint
         out.push_back(static_cast<char>((~size >> 8) & 0xFF));
         out.append(reinterpret_cast<const char*>(rows.data() + at), size);
     }
-    append_u32(out, checksum);
-    append_u32(out, static_cast<uint32_t>(crc32(
-                        0, reinterpret_cast<const Bytef*>(out.data() + type_at), length + 4)));
+    append_be32(out, checksum);
+    finish_png_chunk(out, type_at);
 }
 
 }  // namespace
 
-bool png_image_chunks(const std::string& file, std::string& image) {
+const char* png_image_chunks(const std::string& file, std::string& image) {
     image.clear();
-    if (file.size() < signature_size || file.compare(0, signature_size, signature) != 0) {
-        return false;
+    if (file.empty()) {
+        return "empty";
     }
+    if (std::string_view(file).substr(0, png_signature.size()) != png_signature) {
+        return "not a PNG file";
+    }
+    constexpr const char* cut_short = "corrupt (a chunk runs past the end of the file)";
+    constexpr const char* ends_early = "corrupt (image data ends before the last row)";
     Chunk chunk;
     Header header;
-    if (!chunk_at(file, signature_size, chunk) || !read_header(file, chunk, header)) {
-        return false;
+    if (!chunk_at(file, png_signature.size(), chunk)) {
+        return cut_short;
+    }
+    if (const char* problem = read_header(file, chunk, header)) {
+        return problem;
     }
     std::string out = file.substr(0, chunk.end());
 
     // The chunks before the image data.
     std::size_t at = chunk.end();
+    unsigned seen = 0;
     for (;;) {
-        if (!chunk_at(file, at, chunk) || chunk.type == "IEND") {
-            return false;
+        if (!chunk_at(file, at, chunk)) {
+            return cut_short;
         }
-        if (chunk.type == "IDAT") {
+        if (chunk.type == iend) {
+            return "corrupt (no image data)";
+        }
+        if (chunk.type == idat) {
             break;
         }
-        if (changes_pixels(chunk.type)) {
+        if (hand_on(chunk.type, seen)) {
             out.append(file, chunk.at, chunk.end() - chunk.at);
         }
         at = chunk.end();
@@ -264,18 +278,27 @@ bool png_image_chunks(const std::string& file, std::string& image) {
     RowInflater inflater(row_bytes(header));
     RowInflater::State state = RowInflater::State::more;
     while (state == RowInflater::State::more) {
-        if (!chunk_at(file, at, chunk) || chunk.type != "IDAT" || !checksum_holds(file, chunk)) {
-            return false;
+        if (!chunk_at(file, at, chunk)) {
+            return cut_short;
+        }
+        if (chunk.type != idat) {
+            return ends_early;
+        }
+        if (!checksum_holds(file, chunk)) {
+            return "corrupt (wrong checksum in the image data)";
         }
         state = inflater.feed(reinterpret_cast<const uint8_t*>(file.data() + chunk.data()),
                               chunk.length);
         at = chunk.end();
     }
+    if (state == RowInflater::State::short_of_rows) {
+        return ends_early;
+    }
     if (state != RowInflater::State::complete) {
-        return false;
+        return "corrupt (image data damaged)";
     }
     append_stored_rows(out, inflater.rows(), inflater.checksum());
-    append_chunk(out, "IEND", nullptr, 0);
+    append_png_chunk(out, "IEND", "");
     image = std::move(out);
-    return true;
+    return nullptr;
 }

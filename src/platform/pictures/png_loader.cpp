@@ -3,6 +3,10 @@
 // checked first (png_chunks), since that API offers no limits of its own.
 #include <png.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "platform/pictures/picture.h"
 #include "platform/pictures/png_chunks.h"
 #include "platform/platform.h"
@@ -39,18 +43,26 @@ void apply_mask(std::vector<uint32_t>& pixels, bool has_alpha) {
     }
 }
 
-Picture* decode(const std::string& file) {
+std::string libpng_problem(const png_image& image) {
+    return std::string("corrupt (libpng: ") + image.message + ")";
+}
+
+// The picture, or nullptr with why it gives none.
+Picture* decode(const std::string& file, std::string& problem) {
     std::string png;
-    if (!png_image_chunks(file, png)) {
+    if (const char* refused = png_image_chunks(file, png)) {
+        problem = refused;
         return nullptr;
     }
     ImageReader reader;
     png_image& image = reader.image;
     if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
+        problem = libpng_problem(image);
         return nullptr;
     }
     if (image.width < 1 || image.height < 1 || image.width > max_picture_width ||
         image.height > max_picture_height) {
+        problem = "larger than the screen";
         return nullptr;
     }
     // Set for alpha channels and for a tRNS chunk alike; must be read before the format is
@@ -59,6 +71,7 @@ Picture* decode(const std::string& file) {
     image.format = PNG_FORMAT_RGBA;
     std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
     if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
+        problem = libpng_problem(image);
         return nullptr;
     }
 
@@ -71,20 +84,61 @@ Picture* decode(const std::string& file) {
                             std::move(pixels));
 }
 
-}  // namespace
+// Every load has a handle of its own, sharing the pixels of the first.
+Picture* share(const Picture* picture) {
+    return picture == nullptr ? nullptr : register_shared_picture(*picture);
+}
 
-// Every flags value loads with the default behaviour (black masking): the game passes only
-// the default, -1.
-Picture* load_image(const std::string& path, int /*flags*/) {
+void report(const std::string& path, const std::string& problem) {
+    std::fprintf(stderr, "%s: %s; ignored\n", native_path(path).c_str(), problem.c_str());
+}
+
+// Reads the file and decodes it unless the same bytes were decoded before; a file that gives
+// no picture is said on standard error (read_whole_file says why it could not be read).
+Picture* load_file(const std::string& path) {
     std::string file;
     if (!read_whole_file(path, max_picture_file_bytes, file)) {
         return nullptr;
     }
     const DecodedFile known = find_decoded_file(file);
     if (known.known) {
-        return known.picture == nullptr ? nullptr : register_shared_picture(*known.picture);
+        if (known.picture == nullptr) {
+            report(path, known.problem);
+        }
+        return share(known.picture);
     }
-    Picture* picture = decode(file);
-    remember_decoded_file(file, picture);
+    std::string problem;
+    Picture* picture = decode(file, problem);
+    if (picture == nullptr) {
+        report(path, problem);
+    }
+    remember_decoded_file(file, picture, problem);
     return picture;
+}
+
+}  // namespace
+
+// Every flags value loads with the default behaviour (black masking): the game passes only
+// the default, -1.
+Picture* load_image(const std::string& path, int /*flags*/) {
+    const std::string native = native_path(path);
+    const LoadedPath loaded = find_loaded_path(native);
+    if (loaded.known) {
+        return share(loaded.picture);
+    }
+    Picture* picture = load_file(path);
+    remember_loaded_path(native, picture);
+    return picture;
+}
+
+void report_when_no_picture_loaded() {
+    if (!no_loaded_file_gave_a_picture()) {
+        return;
+    }
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    std::fprintf(stderr,
+                 "%s: not one picture could be read here; the game runs in its game folder, the "
+                 "one with files/ and fx/ (run.sh starts it there)\n",
+                 error ? "the working directory" : folder.c_str());
 }
