@@ -67,10 +67,13 @@ int pointer_y() {
     return window.input.mouse_y();
 }
 int button_down(int which) {
+    return (which == 1 || which == 2) && window.input.mouse_down(which - 1) ? 1 : 0;
+}
+void wait_release(int which) {
     if (which != 1 && which != 2) {
-        return 0;
+        return;
     }
-    if (window.input.waiting_for_release(which - 1)) {
+    window.input.wait_for_release(which - 1, [] {
         // Where the real window sleeps until the next event.
         window.box_seen_while_held.push_back(own_layer_pick[1]);
         if (window.waits_slept < window.during_waits.size()) {
@@ -79,8 +82,7 @@ int button_down(int which) {
             window.input.quit_requested();  // a hand that never lets go ends the test
         }
         ++window.waits_slept;
-    }
-    return window.input.mouse_down(which - 1) ? 1 : 0;
+    });
 }
 int key_presses(int key) {
     if (key != 27) {
@@ -99,8 +101,8 @@ int key_presses(int key) {
 }
 void finish() {}
 
-const Backend window_backend{start,     open_display, present,     pointer_x,
-                             pointer_y, button_down,  key_presses, finish};
+const Backend window_backend{start,       open_display, present,     pointer_x, pointer_y,
+                             button_down, wait_release, key_presses, finish};
 
 class QuickClickTest : public ShellTest {
   protected:

@@ -1,15 +1,11 @@
 #include "platform/window/window_input.h"
 
-#include <algorithm>
-
 // A press counts as held, even once released, until a handler's wait for its release has seen
-// it or the frame after the one it arrived in has ended. A handler's plain test asks for the
-// button once and then for the pointer; only a wait asks twice in a row, so the second of two
-// "held" answers with nothing asked between marks the wait, which ends as soon as the button
-// is up. So a click too quick to be seen held (pressed and released in one batch of events)
-// gets every handler of a whole frame and acts once. Until the game has caught up with such
-// clicks, the pointer stands where a held click would have left it: at the press while the
-// handlers test, at the release once a wait is over.
+// it or the frame after the one it arrived in has ended. So a click too quick to be seen held
+// (pressed and released in one batch of events) gets every handler of a whole frame and acts
+// once. Until the game has caught up with such clicks, the pointer stands where a held click
+// would have left it: at the press while the handlers test, at the release once a wait is
+// over.
 
 void WindowInput::start(bool left_held, bool right_held, int x, int y) {
     *this = WindowInput{};
@@ -57,8 +53,7 @@ bool WindowInput::click_pending() const {
            (latched(buttons_[1]) && !buttons_[1].held);
 }
 
-int WindowInput::pointer(bool want_x) {
-    answered_button_ = -1;
+int WindowInput::pointer(bool want_x) const {
     const bool replay = replaying_ && !buttons_[0].held && !buttons_[1].held;
     if (want_x) {
         return replay ? replay_x_ : x_;
@@ -82,39 +77,41 @@ void WindowInput::quit_requested() {
     }
 }
 
-int WindowInput::mouse_x() {
+int WindowInput::mouse_x() const {
     return pointer(true);
 }
 
-int WindowInput::mouse_y() {
+int WindowInput::mouse_y() const {
     return pointer(false);
 }
 
-bool WindowInput::mouse_down(int button) {
+bool WindowInput::mouse_down(int button) const {
     if (quit_ || button < 0 || button > 1) {
-        answered_button_ = -1;
         return false;
     }
-    Button& b = buttons_[button];
-    bool answer = b.held || latched(b);
-    if (answered_button_ == button) {
-        // A wait asking again: it has seen the presses of its first answer, and it is over
-        // once the button has been let go since then, even if pressed anew.
-        b.seen_downs = std::max(b.seen_downs, answered_downs_);
-        answer = b.ups == answered_ups_ && (b.held || latched(b));
-        if (!answer && replaying_) {
-            replay_x_ = b.release_x;
-            replay_y_ = b.release_y;
-        }
+    const Button& b = buttons_[button];
+    return b.held || latched(b);
+}
+
+void WindowInput::wait_for_release(int button, const std::function<void()>& take_news) {
+    if (!mouse_down(button)) {
+        return;
     }
-    answered_button_ = answer ? button : -1;
-    answered_downs_ = b.downs;
-    answered_ups_ = b.ups;
-    return answer;
+    Button& b = buttons_[button];
+    // The wait has seen every press so far, and it is over once the button has been let go
+    // since it began, even if pressed anew.
+    b.seen_downs = b.downs;
+    const long ups = b.ups;
+    while (!quit_ && b.held && b.ups == ups) {
+        take_news();
+    }
+    if (replaying_) {
+        replay_x_ = b.release_x;
+        replay_y_ = b.release_y;
+    }
 }
 
 int WindowInput::escape_test() {
-    answered_button_ = -1;
     ++frame_;
     for (Button& b : buttons_) {
         if (latched(b) && frame_ >= b.down_frame + 2) {
@@ -125,12 +122,4 @@ int WindowInput::escape_test() {
     const int presses = escapes_;
     escapes_ = 0;
     return presses;
-}
-
-bool WindowInput::waiting_for_release(int button) const {
-    if (quit_ || button < 0 || button > 1 || answered_button_ != button) {
-        return false;
-    }
-    const Button& b = buttons_[button];
-    return b.held && b.ups == answered_ups_;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The game's view of the mouse and Escape, built from the window's events. It knows nothing
 // of SDL, so tests can feed it events of their own.
+#include <functional>
+
 class WindowInput {
   public:
     // --- The window's events, in the order they arrive. Buttons: 0 left, 1 right. ---------
@@ -14,14 +16,14 @@ class WindowInput {
     void quit_requested();
 
     // --- The game's queries. ---------------------------------------------------------------
-    int mouse_x();
-    int mouse_y();
-    bool mouse_down(int button);
+    int mouse_x() const;
+    int mouse_y() const;
+    bool mouse_down(int button) const;
+    // Returns once the button is up, or a quit has been requested; calls take_news, which
+    // takes in the window's next events, for as long as it is held.
+    void wait_for_release(int button, const std::function<void()>& take_news);
     // Escape presses since the previous test; each test also begins a frame.
     int escape_test();
-    // Whether the next mouse_down(button) repeats a wait for the release of a button that is
-    // still held: the caller may sleep until the window has news first.
-    bool waiting_for_release(int button) const;
     bool quit() const { return quit_; }
 
   private:
@@ -36,7 +38,7 @@ class WindowInput {
     };
     bool latched(const Button& button) const { return button.downs > button.seen_downs; }
     bool click_pending() const;
-    int pointer(bool want_x);
+    int pointer(bool want_x) const;
 
     Button buttons_[2];
     int x_ = 0;
@@ -48,8 +50,4 @@ class WindowInput {
     int escapes_ = 0;
     long frame_ = 0;
     bool quit_ = false;
-    // The button whose "held" answer was the last query, and what had arrived by then.
-    int answered_button_ = -1;
-    long answered_downs_ = 0;
-    long answered_ups_ = 0;
 };
