@@ -178,6 +178,71 @@ TEST(WindowInput, AQuitRequestEndsEveryWaitAndCountsAsOneEscape) {
     EXPECT_EQ(input.escape_test(), 1);
 }
 
+TEST(WindowInput, WhatArrivesAfterTheFramesFlipWaitsForTheEscapeTest) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.escape_test();
+    input.frame_shown();
+    click(input, left, 244, 751);
+    input.pointer_moved(500, 300);
+    input.pointer_moved(600, 310);
+    input.escape_pressed();
+    EXPECT_FALSE(plain_test(input, left)) << "held back";
+    EXPECT_EQ(input.mouse_x(), 0);
+    EXPECT_EQ(input.escape_test(), 1);
+    EXPECT_TRUE(plain_test(input, left)) << "one frame shown: the game was not busy";
+    EXPECT_EQ(input.mouse_x(), 244);
+    EXPECT_EQ(wait_for_release(input, left), 0);
+    input.escape_test();
+    EXPECT_EQ(input.mouse_x(), 600) << "where the pointer went after the click";
+    EXPECT_EQ(input.mouse_y(), 310);
+}
+
+TEST(WindowInput, APressWhileTheGameShowsFramesWithoutAskingIsDropped) {
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.escape_test();
+    click(input, left, 82, 751);  // a button whose action draws frames of its own
+    EXPECT_TRUE(plain_test(input, left));
+    EXPECT_EQ(wait_for_release(input, left), 0);
+    input.frame_shown();
+    click(input, left, 244, 751);  // after the first frame of the action...
+    input.frame_shown();
+    click(input, left, 560, 300);  // ...and later on
+    input.button_changed(right, true, 560, 300);
+    input.escape_pressed();
+    input.frame_shown();
+    EXPECT_FALSE(plain_test(input, left)) << "after the action, in the same frame";
+    EXPECT_FALSE(plain_test(input, right));
+    EXPECT_EQ(input.escape_test(), 1) << "Escape waits for the test, and counts";
+    EXPECT_FALSE(plain_test(input, left)) << "neither at its own place nor the earlier one";
+    EXPECT_FALSE(plain_test(input, right)) << "a press held on counts as up";
+    EXPECT_EQ(input.mouse_x(), 560);
+    input.escape_test();
+    EXPECT_FALSE(plain_test(input, left) || plain_test(input, right));
+    input.button_changed(right, false, 560, 300);
+    click(input, right, 400, 200);
+    input.escape_test();
+    EXPECT_TRUE(plain_test(input, right)) << "the next press is a click again";
+    EXPECT_EQ(input.mouse_x(), 400);
+    EXPECT_EQ(wait_for_release(input, right), 0);
+}
+
+TEST(WindowInput, AWaitAfterAFrameShownDropsThePressesThatCameWithIt) {
+    // Only an action that drew frames can come before a wait in the same frame.
+    WindowInput input;
+    input.start(false, false, 0, 0);
+    input.button_changed(right, true, 560, 300);
+    input.escape_test();
+    input.frame_shown();
+    click(input, left, 244, 751);
+    EXPECT_EQ(wait_for_release(input, right, {[&] { input.button_changed(right, false, 5, 6); }}),
+              1);
+    EXPECT_FALSE(plain_test(input, left));
+    input.escape_test();
+    EXPECT_FALSE(plain_test(input, left));
+}
+
 TEST(WindowInput, EscapePressesAreCountedUntilTheTest) {
     WindowInput input;
     input.start(false, false, 0, 0);

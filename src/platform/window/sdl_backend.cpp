@@ -171,8 +171,9 @@ void take_event(const SDL_Event& event) {
     }
 }
 
-// The queries answer from what was taken in at the frame's Escape test, in waits and at
-// flips; the flips keep the window answering while the computer plays, which reads no input.
+// The queries answer from what was taken in at the frame's Escape test and in waits. The
+// flips take events in too, so that the window keeps answering and a quit request is seen
+// wherever the game is; what the buttons did then waits for the game's next question.
 void pump_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -194,8 +195,9 @@ void sleep_on_events() {
 }
 
 void present(int) {
-    present_sdl_frame(display.renderer, display.texture);
+    display.input.frame_shown();
     pump_events();
+    present_sdl_frame(display.renderer, display.texture);
 }
 
 int pointer_x() {
@@ -220,6 +222,7 @@ int key_presses(int key) {
     if (key != 27) {
         return 0;
     }
+    display.input.escape_test_begins();
     pump_events();
     return display.input.escape_test();
 }

@@ -1,11 +1,18 @@
 #include "platform/window/window_input.h"
 
+#include <utility>
+
 // A press counts as held, even once released, until a handler's wait for its release has seen
 // it or the frame after the one it arrived in has ended. So a click too quick to be seen held
 // (pressed and released in one batch of events) gets every handler of a whole frame and acts
 // once. Until the game has caught up with such clicks, the pointer stands where a held click
 // would have left it: at the press while the handlers test, at the release once a wait is
 // over.
+//
+// While the game shows frames without asking for input (a sweep, the computer's turn), the
+// player sees a screen that does not take clicks: a press made then is dropped, and its
+// button counts as up until it is let go. A frame shown is not yet proof of that, since every
+// frame ends with one: what arrives after it waits for the next question or the next frame.
 
 void WindowInput::start(bool left_held, bool right_held, int x, int y) {
     *this = WindowInput{};
@@ -16,11 +23,27 @@ void WindowInput::start(bool left_held, bool right_held, int x, int y) {
 }
 
 void WindowInput::pointer_moved(int x, int y) {
+    if (shown_ == 1) {
+        // Only where the pointer ended up matters.
+        if (!held_back_.empty() && held_back_.back().moved) {
+            held_back_.pop_back();
+        }
+        held_back_.push_back({true, 0, false, x, y});
+        return;
+    }
     x_ = x;
     y_ = y;
 }
 
 void WindowInput::button_changed(int button, bool down, int x, int y) {
+    if (shown_ == 1) {
+        held_back_.push_back({false, button, down, x, y});
+        return;
+    }
+    apply_button(button, down, x, y, shown_ > 1);
+}
+
+void WindowInput::apply_button(int button, bool down, int x, int y, bool busy) {
     x_ = x;
     y_ = y;
     if (quit_ || button < 0 || button > 1) {
@@ -32,6 +55,12 @@ void WindowInput::button_changed(int button, bool down, int x, int y) {
     }
     b.held = down;
     if (down) {
+        if (busy) {
+            // Neither this press nor an earlier one still waiting for its handler acts.
+            b.dropped = true;
+            b.seen_downs = b.downs;
+            return;
+        }
         ++b.downs;
         b.down_frame = frame_;
         b.press_x = x;
@@ -41,11 +70,42 @@ void WindowInput::button_changed(int button, bool down, int x, int y) {
     ++b.ups;
     b.release_x = x;
     b.release_y = y;
+    if (b.dropped) {
+        b.dropped = false;
+        return;
+    }
     if (latched(b) && !replaying_) {
         replaying_ = true;
         replay_x_ = b.press_x;
         replay_y_ = b.press_y;
     }
+}
+
+void WindowInput::settle(bool busy) {
+    std::vector<HeldBack> events;
+    std::swap(events, held_back_);
+    for (const HeldBack& e : events) {
+        if (e.moved) {
+            x_ = e.x;
+            y_ = e.y;
+        } else {
+            apply_button(e.button, e.down, e.x, e.y, busy);
+        }
+    }
+}
+
+void WindowInput::frame_shown() {
+    ++shown_;
+    if (shown_ == 2) {
+        settle(true);
+    }
+}
+
+void WindowInput::escape_test_begins() {
+    if (shown_ == 1) {
+        settle(false);
+    }
+    shown_ = 0;
 }
 
 bool WindowInput::click_pending() const {
@@ -71,8 +131,10 @@ void WindowInput::quit_requested() {
     }
     quit_ = true;
     replaying_ = false;
+    held_back_.clear();
     for (Button& b : buttons_) {
         b.held = false;
+        b.dropped = false;
         b.seen_downs = b.downs;
     }
 }
@@ -90,10 +152,13 @@ bool WindowInput::mouse_down(int button) const {
         return false;
     }
     const Button& b = buttons_[button];
-    return b.held || latched(b);
+    return !b.dropped && (b.held || latched(b));
 }
 
 void WindowInput::wait_for_release(int button, const std::function<void()>& take_news) {
+    // A wait after a frame was shown in the same frame follows an action that drew frames.
+    settle(shown_ > 0);
+    shown_ = 0;
     if (!mouse_down(button)) {
         return;
     }
@@ -112,6 +177,7 @@ void WindowInput::wait_for_release(int button, const std::function<void()>& take
 }
 
 int WindowInput::escape_test() {
+    escape_test_begins();
     ++frame_;
     for (Button& b : buttons_) {
         if (latched(b) && frame_ >= b.down_frame + 2) {

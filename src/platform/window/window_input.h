@@ -2,6 +2,7 @@
 // The game's view of the mouse and Escape, built from the window's events. It knows nothing
 // of SDL, so tests can feed it events of their own.
 #include <functional>
+#include <vector>
 
 class WindowInput {
   public:
@@ -14,6 +15,15 @@ class WindowInput {
     // The window's close button, a termination signal or the window gone: counts as an
     // Escape press and lets go of every button, so that a wait for a release ends.
     void quit_requested();
+
+    // --- What the game does, as the backend sees it. ---------------------------------------
+    // A frame has been shown. Until the game asks for input again, at its Escape test or in a
+    // wait, the buttons' events are held back: a second frame shown before then means that
+    // the game is busy (a sweep, the computer's turn), and their presses are dropped.
+    void frame_shown();
+    // The main loop has come to its Escape test: call before taking in the test's events.
+    // escape_test does it too.
+    void escape_test_begins();
 
     // --- The game's queries. ---------------------------------------------------------------
     int mouse_x() const;
@@ -29,6 +39,7 @@ class WindowInput {
   private:
     struct Button {
         bool held = false;
+        bool dropped = false;  // the press now held came while the game was busy
         long downs = 0;
         long ups = 0;
         long seen_downs = 0;  // presses a wait has seen, or that have expired
@@ -36,9 +47,18 @@ class WindowInput {
         int press_x = 0, press_y = 0;
         int release_x = 0, release_y = 0;
     };
+    struct HeldBack {
+        bool moved;  // the pointer alone; else a button changed
+        int button;
+        bool down;
+        int x, y;
+    };
     bool latched(const Button& button) const { return button.downs > button.seen_downs; }
     bool click_pending() const;
     int pointer(bool want_x) const;
+    void apply_button(int button, bool down, int x, int y, bool busy);
+    // What was held back since a frame was shown goes in, its presses dropped when busy.
+    void settle(bool busy);
 
     Button buttons_[2];
     int x_ = 0;
@@ -50,4 +70,7 @@ class WindowInput {
     int escapes_ = 0;
     long frame_ = 0;
     bool quit_ = false;
+    // Frames shown since the game last asked for input, and what arrived meanwhile.
+    int shown_ = 0;
+    std::vector<HeldBack> held_back_;
 };
