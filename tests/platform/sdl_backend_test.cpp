@@ -119,6 +119,23 @@ TEST(SdlBackend, ATerminationRequestCountsAsOneEscapePress) {
     }
 }
 
+TEST(SdlBackend, ATerminationRequestEndsTheGameAtTheNextFlip) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const ChildResult result = run_in_child([signal] {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            use_sdl_backend();
+            start_platform();
+            open_graphics(1024, 768, 32, 60, 0);
+            flip_screen(-1);
+            std::raise(signal);
+            flip_screen(-1);
+            check(false, "the game goes on after the flip");
+        });
+        EXPECT_EQ(result.status, 0) << signal;
+        EXPECT_EQ(result.error_output, "") << signal;
+    }
+}
+
 void push_button(Uint32 type, Uint8 button, int x, int y) {
     SDL_Event event{};
     event.type = type;
@@ -187,7 +204,11 @@ TEST(SdlBackend, InputComesFromTheWindowsEventsTakenInAtEachEscapeTest) {
         flip_screen(-1);
         flip_screen(-1);
         check(key_hit(27) == 1, "an Escape press waits for the test, over any flip");
-        end_program();
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        flip_screen(-1);
+        check(false, "a close request ends the game at the flip");
     });
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.error_output, "");

@@ -58,11 +58,17 @@ void start() {}
 int open_display(int, int, int, int, int) {
     return 1;
 }
+// The game ends where the real window would end the process.
+struct GameEnded {};
+
 void present(int) {
     window.input.frame_shown();
     ++window.flips;
     if (window.during_flips.count(window.flips) != 0) {
         deliver(window.during_flips[window.flips]);
+    }
+    if (window.input.quit()) {
+        throw GameEnded{};
     }
 }
 int pointer_x() {
@@ -135,7 +141,10 @@ class QuickClickTest : public ShellTest {
         window.during_flips = during_flips;
         window.last_frame = before_frame.empty() ? 0 : before_frame.rbegin()->first;
         install_backend(window_backend);
-        run_main_loop();
+        try {
+            run_main_loop();
+        } catch (const GameEnded&) {
+        }
     }
 };
 
@@ -303,6 +312,16 @@ TEST_F(QuickClickTest, AClickTakenInAtTheFlipOfAnOrdinaryFrameActsInTheNextFrame
     play_window({{1, {}}, {3, {}}}, {}, {{1, quick_click(0, 244, 751)}});
     EXPECT_EQ(state_summary(), held);
     EXPECT_EQ(phase, phase_movement);
+}
+
+TEST_F(QuickClickTest, AQuitRequestDuringTheComputersTurnEndsItAtTheNextFrame) {
+    fresh_game(phase_fight);
+    play_window({{1, {}}, {2, quick_click(0, 298, 751)}, {3, {}}}, {},
+                {{20, {{WindowEvent::quit}}}});
+    EXPECT_EQ(window.flips, 20) << "the frame it came with is the last";
+    EXPECT_EQ(window.frames, 2);
+    EXPECT_EQ(phase, phase_movement) << "the turn was in its first phase";
+    EXPECT_EQ(turn_count, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/platform.h"
 #include "platform/presentation/sdl_presentation.h"
 #include "platform/screen_size.h"
 #include "platform/window/display_cause.h"
@@ -194,9 +195,15 @@ void sleep_on_events() {
     pump_events();
 }
 
+// The close button, SIGTERM, SIGINT and the window gone end the game at the next frame, also
+// in a sweep or the computer's turn: the game keeps nothing to save. Escape waits for the main
+// loop's test.
 void present(int) {
     display.input.frame_shown();
     pump_events();
+    if (display.input.quit()) {
+        end_program();
+    }
     present_sdl_frame(display.renderer, display.texture);
 }
 
