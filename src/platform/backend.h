@@ -1,6 +1,7 @@
 #pragma once
 // What a backend does beyond the shared raster: start, open the display, show a presented
-// frame, answer the input queries, and tidy up before the process ends.
+// frame, answer the input queries, wait for a button's release, and tidy up before the
+// process ends.
 struct Backend {
     void (*start)();
     int (*open)(int width, int height, int depth, int rate, int flags);
@@ -9,6 +10,7 @@ struct Backend {
     int (*mouse_x)();
     int (*mouse_y)();
     int (*mouse_down)(int button);
+    void (*wait_for_release)(int button);
     int (*key_hit)(int key);
     void (*finish)();
 };

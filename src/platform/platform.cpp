@@ -44,6 +44,10 @@ int mouse_down(int button) {
     return active().mouse_down(button);
 }
 
+void wait_for_release(int button) {
+    active().wait_for_release(button);
+}
+
 int key_hit(int key) {
     return active().key_hit(key);
 }

@@ -26,11 +26,16 @@ void report_when_no_picture_loaded();
 int handle_from_object(Picture* picture);
 
 // --- Input ----------------------------------------------------------------------------
-// The pointer in game pixels (those of the screen size), read at the moment of the call.
+// The answers come from the input as the platform last took it in: at each Escape test and
+// while a wait for a release goes on.
+// The pointer in game pixels (those of the screen size).
 int mouse_x();
 int mouse_y();
-// 1 while the button (1 left, 2 right) is held, read afresh at each call.
+// 1 while the button (1 left, 2 right) is held.
 int mouse_down(int button);
+// Returns once the button is up: at once when it is not held. Nothing is drawn meanwhile, and
+// the pointer then stands where the button was let go.
+void wait_for_release(int button);
 // Presses of the key (27 Escape) since the previous call, which the call clears.
 int key_hit(int key);
 

@@ -118,8 +118,7 @@ void run_mouse_handlers() {
             continue;
         }
         // Nothing is drawn and Escape is not tested while the button is held.
-        while (mouse_down(handler.button) != 0) {
-        }
+        wait_for_release(handler.button);
         handler.action();
     }
 }

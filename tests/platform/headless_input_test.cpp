@@ -12,16 +12,11 @@ void use_script(const std::string& text) {
     use_headless_backend(script);
 }
 
-// Asks for the button the way a handler waits for its release; returns the answers given.
-int wait_for_release(int button) {
-    int answers = 0;
-    while (mouse_down(button) != 0) {
-        ++answers;
-        if (answers > 1000) {
-            break;
-        }
-    }
-    return answers;
+// A handler's test and its wait: whether the button was held, and is up after the wait.
+bool held_then_released(int button) {
+    const bool held = mouse_down(button) != 0;
+    wait_for_release(button);
+    return held && mouse_down(button) == 0;
 }
 
 struct Pointer {
@@ -90,22 +85,25 @@ TEST(HeadlessInput, OtherKeysAreNeverHitAndOpenNoFrame) {
     EXPECT_EQ(mouse_down(3), 0);
 }
 
-TEST(HeadlessInput, TheSixtyFourthAnswerReleasesTheButtonAtItsReleasePosition) {
+TEST(HeadlessInput, AWaitReleasesTheButtonAtOnceAtItsReleasePosition) {
     use_script("1 left 10 20 30 40\n2 left 50 60\n");
     ASSERT_EQ(key_hit(27), 0);
     EXPECT_EQ(mouse_down(2), 0) << "only the event's button is held";
-    for (int i = 0; i < 63; ++i) {
-        ASSERT_EQ(mouse_down(1), 1);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(mouse_down(1), 1) << "a plain test never lets go";
         ASSERT_EQ(pointer(), (Pointer{10, 20}));
     }
-    EXPECT_EQ(mouse_down(1), 1);
-    EXPECT_EQ(pointer(), (Pointer{30, 40}));
+    wait_for_release(2);
+    EXPECT_EQ(pointer(), (Pointer{10, 20})) << "a wait for the other button is no release";
+    wait_for_release(1);
     EXPECT_EQ(mouse_down(1), 0);
+    EXPECT_EQ(pointer(), (Pointer{30, 40}));
+    wait_for_release(1);
     EXPECT_EQ(pointer(), (Pointer{30, 40}));
 
     // Without release positions the button lets go where it was pressed.
     ASSERT_EQ(key_hit(27), 0);
-    EXPECT_EQ(wait_for_release(1), 64);
+    EXPECT_TRUE(held_then_released(1));
     EXPECT_EQ(pointer(), (Pointer{50, 60}));
 }
 
@@ -115,12 +113,11 @@ TEST(HeadlessInput, ButtonsAreHeldOnlyInTheirOwnFrame) {
     EXPECT_EQ(mouse_down(2), 0);
     ASSERT_EQ(key_hit(27), 0);
     EXPECT_EQ(mouse_down(1), 0);
-    EXPECT_EQ(wait_for_release(2), 64);
+    EXPECT_TRUE(held_then_released(2));
     EXPECT_EQ(pointer(), (Pointer{30, 40}));
-    // A new frame's press counts its own 64 answers.
     ASSERT_EQ(key_hit(27), 0);
     EXPECT_EQ(pointer(), (Pointer{11, 21}));
-    EXPECT_EQ(wait_for_release(2), 64);
+    EXPECT_TRUE(held_then_released(2));
     EXPECT_EQ(key_hit(27), 1);
 }
 
@@ -139,9 +136,9 @@ TEST(HeadlessInput, AButtonStillHeldIsReleasedAtTheNextEscapeTest) {
 TEST(HeadlessInput, BothButtonsLetGoLeftFirstThenRight) {
     use_script("1 both 100 200 110 210 120 220\n2 both 5 6 7 8 9 10\n3 both 1 2\n");
     ASSERT_EQ(key_hit(27), 0);
-    EXPECT_EQ(wait_for_release(1), 64);
+    EXPECT_TRUE(held_then_released(1));
     EXPECT_EQ(pointer(), (Pointer{110, 210}));
-    EXPECT_EQ(wait_for_release(2), 64);
+    EXPECT_TRUE(held_then_released(2));
     EXPECT_EQ(pointer(), (Pointer{120, 220}));
 
     // Neither waited for: both let go at the next test, the pointer ends where the right did.
@@ -150,9 +147,9 @@ TEST(HeadlessInput, BothButtonsLetGoLeftFirstThenRight) {
     EXPECT_EQ(mouse_down(2), 1);
     ASSERT_EQ(key_hit(27), 0);
     EXPECT_EQ(pointer(), (Pointer{1, 2}));
-    EXPECT_EQ(wait_for_release(2), 64);
+    EXPECT_TRUE(held_then_released(2));
     EXPECT_EQ(pointer(), (Pointer{1, 2}));
-    EXPECT_EQ(wait_for_release(1), 64);
+    EXPECT_TRUE(held_then_released(1));
     EXPECT_EQ(key_hit(27), 1);
 }
 

@@ -102,19 +102,38 @@ TEST(SdlBackend, OpensTheDummyDisplayDrawsFlipsAndEnds) {
 }
 
 TEST(SdlBackend, ATerminationRequestCountsAsOneEscapePress) {
-    const ChildResult result = run_in_child([] {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        use_sdl_backend();
-        start_platform();
-        open_graphics(1024, 768, 32, 60, 0);
-        check(key_hit(27) == 0, "nothing pressed yet");
-        std::raise(SIGTERM);
-        check(key_hit(27) == 1, "the request counts once");
-        check(key_hit(27) == 0, "and is cleared by the query");
-        end_program();
-    });
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.error_output, "");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const ChildResult result = run_in_child([signal] {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            use_sdl_backend();
+            start_platform();
+            open_graphics(1024, 768, 32, 60, 0);
+            check(key_hit(27) == 0, "nothing pressed yet");
+            std::raise(signal);
+            check(key_hit(27) == 1, "the request counts once");
+            check(key_hit(27) == 0, "and is cleared by the query");
+            end_program();
+        });
+        EXPECT_EQ(result.status, 0) << signal;
+        EXPECT_EQ(result.error_output, "") << signal;
+    }
+}
+
+TEST(SdlBackend, ATerminationRequestEndsTheGameAtTheNextFlip) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const ChildResult result = run_in_child([signal] {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            use_sdl_backend();
+            start_platform();
+            open_graphics(1024, 768, 32, 60, 0);
+            flip_screen(-1);
+            std::raise(signal);
+            flip_screen(-1);
+            check(false, "the game goes on after the flip");
+        });
+        EXPECT_EQ(result.status, 0) << signal;
+        EXPECT_EQ(result.error_output, "") << signal;
+    }
 }
 
 void push_button(Uint32 type, Uint8 button, int x, int y) {
@@ -134,7 +153,7 @@ void push_escape(int repeat) {
     SDL_PushEvent(&event);
 }
 
-TEST(SdlBackend, InputComesFromTheWindowsEvents) {
+TEST(SdlBackend, InputComesFromTheWindowsEventsTakenInAtEachEscapeTest) {
     const ChildResult result = run_in_child([] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         use_sdl_backend();
@@ -146,39 +165,50 @@ TEST(SdlBackend, InputComesFromTheWindowsEvents) {
         motion.motion.x = 300;
         motion.motion.y = 400;
         SDL_PushEvent(&motion);
+        const int x = mouse_x();
+        const int y = mouse_y();
+        check(x != 300 || y != 400, "the queries themselves take in nothing");
+        key_hit(27);
         check(mouse_x() == 300 && mouse_y() == 400, "the pointer follows motion events");
 
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 20, 30);
-        check(mouse_down(2) == 1 && mouse_down(2) == 1, "held until released");
+        key_hit(27);
+        check(mouse_down(2) == 1 && mouse_down(2) == 1, "held");
         check(mouse_down(1) == 0, "the other button is not held");
         push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 25, 35);
+        key_hit(27);
         check(mouse_down(2) == 0, "released");
         check(mouse_x() == 25 && mouse_y() == 35, "the pointer where it was released");
 
-        // Pressed and released between two queries: held for each handler's plain test (the
-        // button, then the pointer), until a wait asks twice in a row.
+        // Pressed and released between two tests: held for each handler's plain test (the
+        // button, then the pointer), and the wait for its release is over at once.
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
         push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60);
+        key_hit(27);
         for (int handler = 0; handler < 3; ++handler) {
             check(mouse_down(1) == 1 && mouse_x() == 50, "a short click is seen");
         }
-        check(mouse_down(1) == 1 && mouse_down(1) == 0, "and ends the first wait");
+        wait_for_release(1);
         check(mouse_down(1) == 0, "it acts once");
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 1, 1);
+        key_hit(27);
         check(mouse_down(1) == 0 && mouse_down(2) == 0, "the middle button is neither");
+        wait_for_release(3);
 
         push_escape(0);
         push_escape(1);
         push_escape(0);
         check(key_hit(27) == 2, "Escape presses counted, key repeats not");
         check(key_hit(27) == 0, "cleared by the query");
+        push_escape(0);
+        flip_screen(-1);
+        flip_screen(-1);
+        check(key_hit(27) == 1, "an Escape press waits for the test, over any flip");
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
-        push_escape(0);
         flip_screen(-1);
-        check(key_hit(27) == 2, "a close request is one more press, kept over a flip");
-        end_program();
+        check(false, "a close request ends the game at the flip");
     });
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.error_output, "");
@@ -199,6 +229,7 @@ TEST(SdlBackend, AWaitForAReleaseSleepsAndATerminationRequestEndsIt) {
         start_platform();
         open_graphics(1024, 768, 32, 60, 0);
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 244, 751);
+        key_hit(27);
         check(mouse_down(1) == 1 && mouse_x() == 244, "held");
         std::thread terminate([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -206,16 +237,12 @@ TEST(SdlBackend, AWaitForAReleaseSleepsAndATerminationRequestEndsIt) {
         });
         const auto before = std::chrono::steady_clock::now();
         const double cpu_before = cpu_seconds();
-        int questions = 0;
-        while (mouse_down(1) != 0 && questions < 1000000) {
-            ++questions;
-        }
+        wait_for_release(1);
         const auto took = std::chrono::steady_clock::now() - before;
         const double cpu = cpu_seconds() - cpu_before;
         terminate.join();
         check(took >= std::chrono::milliseconds(300), "the wait lasts while the button is held");
         check(took < std::chrono::milliseconds(1500), "the request ends it");
-        check(questions < 100, "the wait sleeps between its questions");
         check(cpu < 0.1, "and costs next to nothing");
         check(mouse_down(1) == 0 && mouse_down(2) == 0, "every button let go");
         check(key_hit(27) == 1, "the request counts as one Escape press");

@@ -142,3 +142,47 @@ xdotool key Escape
 await_end "Escape" 30
 [ "$status" -eq 0 ] || fail "Escape: status $status, expected 0"
 echo "real window: every quick click acted, Escape ended the game with status 0"
+
+# 6. Busy and quit: a click during the Rally sweep is dropped (Rally runs once, its button stays
+# lit), and SIGTERM, SIGINT and Alt+F4 end the computer's turn within 0.5 s with status 0.
+next_phases() { for _ in $(seq "$1"); do click 244 751 1; done; }
+# Waits for the game to end; sets status and ms, the milliseconds since $t0.
+end_ms() {
+    (sleep 5; kill -KILL "$game_pid" 2>/dev/null) &
+    local guard=$!
+    status=0
+    wait "$game_pid" || status=$?
+    local t1
+    t1=$(date +%s%N)
+    kill "$guard" 2>/dev/null || true
+    ms=$(((t1 - t0) / 1000000))
+}
+start_game
+next_phases 2          # Movement, Rally
+shot rally_before
+click 82 751 1         # Rally: its sweep shows 170 frames
+click 244 751 1        # Next, while the sweep runs
+sleep 6                # past the end of a second sweep, were there one
+[ "$(banner rally_after)" = "RALLY" ] || fail "Next during the Rally sweep acted: banner reads '$(text_at 435 698 18)'"
+[ "$(differing rally_before rally_after 50x30+57+736)" -gt 100 ] || fail "Rally ran again after a click during its sweep"
+echo "a click during the Rally sweep was dropped: Rally ran once"
+next_phases 2          # Fire, Fight
+quit_in_turn() {
+    click 298 751 1    # End: the computer's turn takes seconds
+    sleep 0.5
+    shot in_turn
+    [ "$(text_at 435 728 17)" != "Turn          = 1" ] || fail "$1: the computer's turn was over already"
+    t0=$(date +%s%N)
+    "${@:2}"
+    end_ms
+    [ "$status" -eq 0 ] || fail "$1 in the computer's turn: status $status, expected 0"
+    [ "$ms" -le 500 ] || fail "$1 in the computer's turn: the game ended after $ms ms"
+    echo "$1 in the computer's turn: status 0 after $ms ms"
+}
+quit_in_turn SIGTERM kill -TERM "$game_pid"
+start_game
+next_phases 4
+quit_in_turn SIGINT kill -INT "$game_pid"
+start_game
+next_phases 4
+quit_in_turn Alt+F4 xdotool key alt+F4

@@ -27,6 +27,7 @@ struct WindowSession {
     WindowInput input;
     std::map<long, Batch> before_frame;  // delivered before the Escape test opening frame N
     std::vector<Batch> during_waits;     // one batch each time a wait sleeps for news
+    std::map<long, Batch> during_flips;  // taken in at the N-th flip, before it is shown
     std::size_t waits_slept = 0;
     long last_frame = 0;
     long frames = 0;
@@ -57,8 +58,18 @@ void start() {}
 int open_display(int, int, int, int, int) {
     return 1;
 }
+// The game ends where the real window would end the process.
+struct GameEnded {};
+
 void present(int) {
+    window.input.frame_shown();
     ++window.flips;
+    if (window.during_flips.count(window.flips) != 0) {
+        deliver(window.during_flips[window.flips]);
+    }
+    if (window.input.quit()) {
+        throw GameEnded{};
+    }
 }
 int pointer_x() {
     return window.input.mouse_x();
@@ -67,10 +78,13 @@ int pointer_y() {
     return window.input.mouse_y();
 }
 int button_down(int which) {
+    return (which == 1 || which == 2) && window.input.mouse_down(which - 1) ? 1 : 0;
+}
+void wait_release(int which) {
     if (which != 1 && which != 2) {
-        return 0;
+        return;
     }
-    if (window.input.waiting_for_release(which - 1)) {
+    window.input.wait_for_release(which - 1, [] {
         // Where the real window sleeps until the next event.
         window.box_seen_while_held.push_back(own_layer_pick[1]);
         if (window.waits_slept < window.during_waits.size()) {
@@ -79,14 +93,14 @@ int button_down(int which) {
             window.input.quit_requested();  // a hand that never lets go ends the test
         }
         ++window.waits_slept;
-    }
-    return window.input.mouse_down(which - 1) ? 1 : 0;
+    });
 }
 int key_presses(int key) {
     if (key != 27) {
         return 0;
     }
     const long frame = window.frames + 1;
+    window.input.escape_test_begins();
     if (window.before_frame.count(frame) != 0) {
         deliver(window.before_frame[frame]);
     }
@@ -99,8 +113,8 @@ int key_presses(int key) {
 }
 void finish() {}
 
-const Backend window_backend{start,     open_display, present,     pointer_x,
-                             pointer_y, button_down,  key_presses, finish};
+const Backend window_backend{start,       open_display, present,     pointer_x, pointer_y,
+                             button_down, wait_release, key_presses, finish};
 
 class QuickClickTest : public ShellTest {
   protected:
@@ -119,13 +133,18 @@ class QuickClickTest : public ShellTest {
 
     // Plays window events to the end of the last frame named.
     static void play_window(const std::map<long, Batch>& before_frame,
-                            const std::vector<Batch>& during_waits = {}) {
+                            const std::vector<Batch>& during_waits = {},
+                            const std::map<long, Batch>& during_flips = {}) {
         window = WindowSession{};
         window.before_frame = before_frame;
         window.during_waits = during_waits;
+        window.during_flips = during_flips;
         window.last_frame = before_frame.empty() ? 0 : before_frame.rbegin()->first;
         install_backend(window_backend);
-        run_main_loop();
+        try {
+            run_main_loop();
+        } catch (const GameEnded&) {
+        }
     }
 };
 
@@ -233,6 +252,76 @@ TEST_F(QuickClickTest, AQuitRequestDuringAWaitEndsItAndTheGame) {
     EXPECT_EQ(phase, phase_movement) << "the waiting handler acts, as on a release";
     EXPECT_EQ(window.frames, 1) << "the next Escape test ends the game";
     EXPECT_EQ(own_layer_pick[3], 0);
+}
+
+TEST_F(QuickClickTest, AClickWhileTheGameIsBusyIsDropped) {
+    // The button that starts the busy work gets a quick click in frame 2; the other click
+    // arrives at the 20th flip, inside the sweep or the turn (each shows more frames than that
+    // on the shipped battle). The game must go on as if that click had never been made.
+    struct Case {
+        const char* name;
+        int32_t phase;
+        int x, y;     // the button that starts it
+        Batch busy;   // taken in at the 20th flip
+        Batch after;  // taken in before frame 3
+    };
+    const Batch press_next = {{WindowEvent::down, 0, 244, 751}};
+    const Batch release_next = {{WindowEvent::up, 0, 244, 751}};
+    const Case cases[] = {
+        {"Next during the Rally sweep", phase_rally, 82, 751, quick_click(0, 244, 751), {}},
+        {"Rally during its sweep", phase_rally, 82, 751, quick_click(0, 82, 751), {}},
+        {"a hex during the Rally sweep", phase_rally, 82, 751, quick_click(0, 560, 300), {}},
+        {"a right click during the Rally sweep",
+         phase_rally,
+         82,
+         751,
+         quick_click(1, 560, 300),
+         {}},
+        {"Next pressed in the Rally sweep, let go after it", phase_rally, 82, 751, press_next,
+         release_next},
+        {"Next during the Fire sweep", phase_fire, 136, 751, quick_click(0, 244, 751), {}},
+        {"Next during the computer's turn", phase_fight, 298, 751, quick_click(0, 244, 751), {}},
+        {"a box during the computer's turn", phase_fight, 298, 751, quick_click(0, 30, 700), {}},
+    };
+    for (const Case& c : cases) {
+        const std::string start = std::to_string(c.x) + " " + std::to_string(c.y);
+        fresh_game(c.phase);
+        play("1 move 0 0\n2 left " + start + "\n3 move 0 0\n4 move 0 0\n");
+        const std::string held = state_summary();
+        const long held_flips = headless_flip_count();
+        ASSERT_GT(held_flips, 30) << c.name << ": the click must start busy work";
+
+        fresh_game(c.phase);
+        play_window({{1, {{WindowEvent::move, 0, 0, 0}}},
+                     {2, quick_click(0, c.x, c.y)},
+                     {3, c.after},
+                     {4, {}}},
+                    {}, {{20, c.busy}});
+        EXPECT_EQ(state_summary(), held) << c.name;
+        EXPECT_EQ(window.flips, held_flips) << c.name;
+    }
+}
+
+TEST_F(QuickClickTest, AClickTakenInAtTheFlipOfAnOrdinaryFrameActsInTheNextFrame) {
+    // The flip ending frame 1 is followed by the Escape test: the game was not busy.
+    fresh_game(phase_status);
+    play("1 move 0 0\n2 left 244 751\n3 move 0 0\n");
+    const std::string held = state_summary();
+
+    fresh_game(phase_status);
+    play_window({{1, {}}, {3, {}}}, {}, {{1, quick_click(0, 244, 751)}});
+    EXPECT_EQ(state_summary(), held);
+    EXPECT_EQ(phase, phase_movement);
+}
+
+TEST_F(QuickClickTest, AQuitRequestDuringTheComputersTurnEndsItAtTheNextFrame) {
+    fresh_game(phase_fight);
+    play_window({{1, {}}, {2, quick_click(0, 298, 751)}, {3, {}}}, {},
+                {{20, {{WindowEvent::quit}}}});
+    EXPECT_EQ(window.flips, 20) << "the frame it came with is the last";
+    EXPECT_EQ(window.frames, 2);
+    EXPECT_EQ(phase, phase_movement) << "the turn was in its first phase";
+    EXPECT_EQ(turn_count, 0);
 }
 
 }  // namespace

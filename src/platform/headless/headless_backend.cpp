@@ -5,13 +5,10 @@
 
 namespace {
 
-// Within one frame, the 64th "held" answer for a button releases it: a handler's plain test
-// never asks that often, only its wait for the release does.
-constexpr int answers_until_release = 64;
-
+// A button is held only in its event's frame, and a wait for its release ends at once: the
+// script already says where it is let go.
 struct Button {
     bool held = false;
-    int answers = 0;
     int release_x = 0;
     int release_y = 0;
 };
@@ -40,7 +37,6 @@ void release(Button& button) {
 
 void press(Button& button, int release_x, int release_y) {
     button.held = true;
-    button.answers = 0;
     button.release_x = release_x;
     button.release_y = release_y;
 }
@@ -107,14 +103,13 @@ int button_down(int which) {
     if (which != 1 && which != 2) {
         return 0;
     }
-    Button& button = session.buttons[which - 1];
-    if (!button.held) {
-        return 0;
+    return session.buttons[which - 1].held ? 1 : 0;
+}
+
+void wait_release(int which) {
+    if (which == 1 || which == 2) {
+        release(session.buttons[which - 1]);
     }
-    if (++button.answers == answers_until_release) {
-        release(button);
-    }
-    return 1;
 }
 
 int key_presses(int key) {
@@ -130,6 +125,7 @@ const Backend backend{
     .mouse_x = pointer_x,
     .mouse_y = pointer_y,
     .mouse_down = button_down,
+    .wait_for_release = wait_release,
     .key_hit = key_presses,
     .finish = finish,
 };

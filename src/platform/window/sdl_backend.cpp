@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/platform.h"
 #include "platform/presentation/sdl_presentation.h"
 #include "platform/screen_size.h"
 #include "platform/window/display_cause.h"
@@ -144,7 +145,7 @@ int button_index(Uint8 button) {
 // pixels under the logical size; SDL_GetMouseState would give window pixels.
 void take_event(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:  // the window's close button, and SIGTERM
+        case SDL_QUIT:  // the window's close button, SIGTERM and SIGINT
             display.input.quit_requested();
             break;
         case SDL_KEYDOWN:
@@ -171,6 +172,9 @@ void take_event(const SDL_Event& event) {
     }
 }
 
+// The queries answer from what was taken in at the frame's Escape test and in waits. The
+// flips take events in too, so that the window keeps answering and a quit request is seen
+// wherever the game is; what the buttons did then waits for the game's next question.
 void pump_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -191,36 +195,43 @@ void sleep_on_events() {
     pump_events();
 }
 
+// The close button, SIGTERM, SIGINT and the window gone end the game at the next frame, also
+// in a sweep or the computer's turn: the game keeps nothing to save. Escape waits for the main
+// loop's test.
 void present(int) {
-    present_sdl_frame(display.renderer, display.texture);
-    // Keeps the window answering while the computer plays, which reads no input.
+    display.input.frame_shown();
     pump_events();
+    if (display.input.quit()) {
+        end_program();
+    }
+    present_sdl_frame(display.renderer, display.texture);
 }
 
 int pointer_x() {
-    pump_events();
     return display.input.mouse_x();
 }
 
 int pointer_y() {
-    pump_events();
     return display.input.mouse_y();
 }
 
 int button_down(int which) {
-    pump_events();
-    if (which != 1 && which != 2) {
-        return 0;
+    return (which == 1 || which == 2) && display.input.mouse_down(which - 1) ? 1 : 0;
+}
+
+void wait_release(int which) {
+    if (which == 1 || which == 2) {
+        display.input.wait_for_release(which - 1, sleep_on_events);
     }
-    if (display.input.waiting_for_release(which - 1)) {
-        sleep_on_events();
-    }
-    return display.input.mouse_down(which - 1) ? 1 : 0;
 }
 
 int key_presses(int key) {
+    if (key != 27) {
+        return 0;
+    }
+    display.input.escape_test_begins();
     pump_events();
-    return key == 27 ? display.input.escape_test() : 0;
+    return display.input.escape_test();
 }
 
 void finish() {
@@ -252,6 +263,7 @@ const Backend backend{
     .mouse_x = pointer_x,
     .mouse_y = pointer_y,
     .mouse_down = button_down,
+    .wait_for_release = wait_release,
     .key_hit = key_presses,
     .finish = finish,
 };
