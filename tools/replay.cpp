@@ -4,8 +4,6 @@
 //     replay GAME_DIR SCRIPT [--screenshot FILE.png]
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "computer/move_search.h"
@@ -13,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/raster/frame_png.h"
 #include "platform/raster/raster.h"
+#include "platform/text_file.h"
 #include "shell/game_main.h"
 #include "state/game_state.h"
 
@@ -24,24 +23,6 @@ int usage(const std::string& problem) {
     std::fprintf(stderr, "replay: %s\nusage: replay GAME_DIR SCRIPT [--screenshot FILE.png]\n",
                  problem.c_str());
     return exit_usage;
-}
-
-bool read_whole_file(const std::string& path, std::string& text) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return false;
-    }
-    text = bytes.str();
-    return true;
 }
 
 std::string flag_digits(const int32_t* flags) {
@@ -100,9 +81,13 @@ int main(int argc, char** argv) {
     const std::string script_path = argv[2];
 
     // The script and the screenshot are named from where replay was started, not from the
-    // game folder.
+    // game folder. The script is read as the game reads its files: only a regular file, never
+    // waiting on a FIFO, at most as much as a text file, and a backslash in its path separates
+    // folders. Its lines are the script format's own, not the scenario reader's: a zero byte or
+    // a stray carriage return is reported with its line instead of ending or joining one, so
+    // the bytes are kept whole.
     std::string text;
-    if (!read_whole_file(script_path, text)) {
+    if (!read_whole_file(script_path, max_text_file_bytes, text)) {
         std::fprintf(stderr, "replay: %s: cannot read the script\n", script_path.c_str());
         return exit_usage;
     }

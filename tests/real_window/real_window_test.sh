@@ -8,6 +8,9 @@ game=$(realpath "$1")
 game_dir=$(realpath "$2")
 screen_text=$(realpath "$3")
 source "$(dirname "$0")/../../scripts/desktop.sh"
+# A sanitizer build of the game keeps to the suppressions of every sanitizer run (other builds
+# ignore the variable); the ones used are not listed, so the game's own lines stay as they are.
+export LSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")/../leak_suppressions.txt"):print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 desktop_begin
 fail() {
     echo "FAIL: $*" >&2

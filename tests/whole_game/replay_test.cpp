@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "platform/pictures/png_bytes.h"
 #include "platform/random.h"
+#include "platform/text_file.h"
 #include "replay_run.h"
 #include "support/dice.h"
 #include "support/temp_dir.h"
@@ -85,6 +87,33 @@ TEST(ReplayTest, BadCommandLinesExitWithUsage) {
     EXPECT_EQ(missing_script.status, 2);
     EXPECT_EQ(missing_script.out, "");
     EXPECT_NE(missing_script.err.find("none.txt"), std::string::npos) << missing_script.err;
+}
+
+TEST(ReplayTest, ScriptsThatCannotBeReadExitTwoAndPrintNothing) {
+    TempDir game;
+    game.write("folder/keep", "");
+    game.write("huge.txt", "1 move 0 0\n" + std::string(max_text_file_bytes, '#'));
+    const std::string fifo = (game.path() / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A FIFO without a writer must be refused at once, not waited on.
+    for (const std::string name : {"none.txt", "folder", "fifo", "huge.txt"}) {
+        const std::string script = (game.path() / name).string();
+        const ReplayResult result = run_replay({game.path().string(), script});
+        EXPECT_EQ(result.status, 2) << name;
+        EXPECT_EQ(result.out, "") << name;
+        EXPECT_NE(result.err.find(script + ": cannot read the script"), std::string::npos)
+            << result.err;
+    }
+}
+
+TEST(ReplayTest, ZeroByteInAScriptIsAnErrorOnItsLine) {
+    TempDir game;
+    const std::string script = (game.path() / "zero.txt").string();
+    game.write("zero.txt", std::string("1 move 0 0\n2 move 1 1\0\n", 23));
+    const ReplayResult result = run_replay({game.path().string(), script});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("line 2"), std::string::npos) << result.err;
 }
 
 TEST(ReplayTest, OnePlayersTurnOnASmallBoard) {

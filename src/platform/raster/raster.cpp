@@ -6,6 +6,7 @@
 #include "platform/drawing.h"
 #include "platform/graphics.h"
 #include "platform/pictures/picture.h"
+#include "platform/raster/drawing_tap.h"
 #include "platform/raster/font_8x16.h"
 #include "platform/raster/raster.h"
 
@@ -238,13 +239,19 @@ const uint32_t* presented_pixels() {
 }
 
 void clear_screen() {
+    if (drawing_tap != nullptr) {
+        drawing_tap->clear();
+    }
     // What the background's phase only counted is cleared anyway.
     composing = Composing::no;
     valid_rows = 0;
     stale_rows = Stale::black;
 }
 
-void draw_image(int handle, double x, double y, int /*frame*/) {
+void draw_image(int handle, double x, double y, int frame) {
+    if (drawing_tap != nullptr) {
+        drawing_tap->image(handle, x, y, frame);
+    }
     const Picture* picture = picture_from_handle(handle);
     long long left = 0;
     long long top = 0;
@@ -255,6 +262,9 @@ void draw_image(int handle, double x, double y, int /*frame*/) {
 }
 
 void draw_line(double x1, double y1, double x2, double y2, int last) {
+    if (drawing_tap != nullptr) {
+        drawing_tap->line(x1, y1, x2, y2, last);
+    }
     long long x = 0, y = 0, end_x = 0, end_y = 0;
     if (!to_pixel(x1, x) || !to_pixel(y1, y) || !to_pixel(x2, end_x) || !to_pixel(y2, end_y)) {
         return;
@@ -292,6 +302,9 @@ void draw_line(double x1, double y1, double x2, double y2, int last) {
 
 // Characters outside 32..127 keep their cell but paint nothing in it.
 void draw_text(const std::string& text, double x, double y) {
+    if (drawing_tap != nullptr) {
+        drawing_tap->text(text, x, y);
+    }
     long long left = 0;
     long long top = 0;
     if (!to_pixel(x, left) || !to_pixel(y, top)) {

@@ -12,17 +12,11 @@ ErrorHandler previous_handler = nullptr;
 SetErrorHandler installed = nullptr;
 bool window_gone = false;
 
-// Errors about the window never end the game: an unknown window or drawable means it is gone,
-// and every later error is about what hung on it. Nor does a BadWindow about another window:
-// while taking in the events of a window destroyed from outside, SDL asks about windows that
-// no longer exist. All else goes on to the handler before ours (SDL's, then Xlib's, which
-// ends the process).
 int on_x_error(Display* x_display, XErrorEvent* error) {
-    const bool ours = window_gone || (own_window != 0 && error->resourceid == own_window);
-    if (ours && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
-        window_gone = true;
-    }
-    if (ours || error->error_code == BadWindow) {
+    const XErrorVerdict verdict =
+        judge_x_error(error->error_code, error->resourceid, own_window, window_gone);
+    window_gone = verdict.window_gone;
+    if (verdict.swallow) {
         return 0;
     }
     return previous_handler != nullptr ? previous_handler(x_display, error) : 0;
@@ -44,6 +38,17 @@ int on_event(void*, SDL_Event* event) {
 }
 
 }  // namespace
+
+// Errors about the window never end the game: an unknown window or drawable means it is gone,
+// and every later error is about what hung on it (its graphics contexts, and windows SDL still
+// asks about while it takes in the dead window's events). All else goes on to the handler
+// before ours (SDL's, then Xlib's, which ends the process).
+XErrorVerdict judge_x_error(int error_code, unsigned long resource, unsigned long own_window,
+                            bool gone) {
+    const bool ours = gone || (own_window != 0 && resource == own_window);
+    const bool destroyed = ours && (error_code == BadWindow || error_code == BadDrawable);
+    return {ours, gone || destroyed};
+}
 
 void watch_x_window(SDL_Window* window) {
     SDL_SysWMinfo info;
