@@ -1,8 +1,10 @@
 // The raster's shortcuts (covered rows never cleared, the flip swapping frames, the background
 // composed once) against a plain model that paints every pixel, over many frames built of
-// the same steps as the game's: mostly repeating, sometimes not.
+// the same steps as the game's: the background mostly repeating, the frames often repeating
+// whole, with and without a clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -119,14 +121,35 @@ TEST(RasterPaths, ManyFramesOfRepeatedAndChangedStepsShowWhatAPlainPainterShows)
         draw_image(picture.handle, x, y, 0);
         model.draw(picture, x, y);
     };
+    // What a frame is drawn of; a frame often repeats the one before, or changes one call.
+    struct Steps {
+        bool clear = true;
+        uint32_t variant = 0;
+        int counter_x = 0;
+        int counter_y = 0;
+    } steps;
+    int repeated_frames = 0;
     for (int step = 0; step < 400; ++step) {
         if (step == 200) {
             // Handles are never reused: a board loaded afresh is another picture.
             reset_pictures();
             pictures = make_pictures(100);
         }
-        const uint32_t variant = random() % 12;
-        if (random() % 4 != 0) {  // the computer's turn draws without a clear
+        switch (random() % 4) {
+            case 0:
+                break;  // the same again
+            case 1:
+                steps.variant = random() % 12;
+                break;
+            default:
+                steps.variant = random() % 12;
+                steps.clear = random() % 4 != 0;  // the computer's turn draws without a clear
+                steps.counter_x = static_cast<int>(random() % 1100) - 40;
+                steps.counter_y = static_cast<int>(random() % 800) - 20;
+                break;
+        }
+        const uint32_t variant = steps.variant;
+        if (steps.clear) {
             clear_screen();
             model.back.assign(frame_size, black);
         }
@@ -144,9 +167,8 @@ TEST(RasterPaths, ManyFramesOfRepeatedAndChangedStepsShowWhatAPlainPainterShows)
         }
         draw(grid, variant == 5 ? 101 : 100, 50);
         draw(panel, 0, variant == 6 ? 510 : 500);  // at 510 ten rows stay uncovered
-        // The foreground, different every frame.
-        draw(counter, static_cast<int>(random() % 1100) - 40,
-             static_cast<int>(random() % 800) - 20);
+        // The foreground.
+        draw(counter, steps.counter_x, steps.counter_y);
         if (variant == 7) {
             some_line();
             model.paint_white(line);
@@ -158,11 +180,35 @@ TEST(RasterPaths, ManyFramesOfRepeatedAndChangedStepsShowWhatAPlainPainterShows)
         if (variant == 9) {
             ASSERT_EQ(frame(back_buffer_pixels()), model.back) << "step " << step;
         }
+        const long painted = raster_painted_calls();
         flip_screen(-1);
+        repeated_frames += raster_painted_calls() == painted;
+        std::vector<RowRun> changed;
+        for (int y = 0; y < screen_height; ++y) {
+            const auto row = static_cast<std::ptrdiff_t>(y) * screen_width;
+            if (!std::equal(model.back.begin() + row, model.back.begin() + row + screen_width,
+                            model.shown.begin() + row)) {
+                if (!changed.empty() && changed.back().to == y) {
+                    ++changed.back().to;
+                } else {
+                    changed.push_back({y, y + 1});
+                }
+            }
+        }
         model.shown = model.back;
         ASSERT_EQ(frame(presented_pixels()), model.shown)
             << "step " << step << " variant " << variant;
+        // The frame before the first was black; the raster knows all but that.
+        if (step > 0) {
+            const std::vector<RowRun>& found = presented_changed_rows();
+            ASSERT_EQ(found.size(), changed.size()) << "step " << step;
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                ASSERT_EQ(found[i].from, changed[i].from) << "step " << step;
+                ASSERT_EQ(found[i].to, changed[i].to) << "step " << step;
+            }
+        }
     }
+    EXPECT_GT(repeated_frames, 50) << "repeated frames are not painted";
 }
 
 }  // namespace
