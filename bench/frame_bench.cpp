@@ -53,7 +53,7 @@ void frames(benchmark::State& state, Frame frame) {
     const double started = thread_seconds();
     for (auto _ : state) {
         frame();
-        benchmark::DoNotOptimize(presented_changed_rows().size());
+        benchmark::DoNotOptimize(presented_changed_areas().size());
         benchmark::DoNotOptimize(presented_pixels());
         benchmark::ClobberMemory();
     }

@@ -101,6 +101,31 @@ std::vector<std::size_t> white_pixels_of(void (*draw)()) {
     return at;
 }
 
+// The tiles in which two frames differ, joined along each row of tiles.
+std::vector<FrameArea> changed_tiles(const Pixels& now, const Pixels& before) {
+    constexpr int tile = changed_tile_size;
+    std::vector<FrameArea> areas;
+    for (int top = 0; top < screen_height; top += tile) {
+        for (int left = 0; left < screen_width; left += tile) {
+            bool differs = false;
+            for (int y = top; y < std::min(top + tile, screen_height); ++y) {
+                for (int x = left; x < std::min(left + tile, screen_width); ++x) {
+                    differs |= now[y * screen_width + x] != before[y * screen_width + x];
+                }
+            }
+            if (!differs) {
+                continue;
+            }
+            if (!areas.empty() && areas.back().top == top && areas.back().right == left) {
+                areas.back().right += tile;
+            } else {
+                areas.push_back({left, top, left + tile, std::min(top + tile, screen_height)});
+            }
+        }
+    }
+    return areas;
+}
+
 void some_line() {
     draw_line(10, 760, 1000, 5, 1);
 }
@@ -183,29 +208,13 @@ TEST(RasterPaths, ManyFramesOfRepeatedAndChangedStepsShowWhatAPlainPainterShows)
         const long painted = raster_painted_calls();
         flip_screen(-1);
         repeated_frames += raster_painted_calls() == painted;
-        std::vector<RowRun> changed;
-        for (int y = 0; y < screen_height; ++y) {
-            const auto row = static_cast<std::ptrdiff_t>(y) * screen_width;
-            if (!std::equal(model.back.begin() + row, model.back.begin() + row + screen_width,
-                            model.shown.begin() + row)) {
-                if (!changed.empty() && changed.back().to == y) {
-                    ++changed.back().to;
-                } else {
-                    changed.push_back({y, y + 1});
-                }
-            }
-        }
+        const std::vector<FrameArea> changed = changed_tiles(model.back, model.shown);
         model.shown = model.back;
         ASSERT_EQ(frame(presented_pixels()), model.shown)
             << "step " << step << " variant " << variant;
         // The frame before the first was black; the raster knows all but that.
         if (step > 0) {
-            const std::vector<RowRun>& found = presented_changed_rows();
-            ASSERT_EQ(found.size(), changed.size()) << "step " << step;
-            for (std::size_t i = 0; i < found.size(); ++i) {
-                ASSERT_EQ(found[i].from, changed[i].from) << "step " << step;
-                ASSERT_EQ(found[i].to, changed[i].to) << "step " << step;
-            }
+            ASSERT_EQ(presented_changed_areas(), changed) << "step " << step;
         }
     }
     EXPECT_GT(repeated_frames, 50) << "repeated frames are not painted";

@@ -268,17 +268,19 @@ TEST_F(Raster, AFrameThatRepeatsTheOneBeforeIsNotPaintedAndNotChanged) {
         bool repeats;
         bool square_at_100;  // still there, or drawn again
         bool square_at_300;
-        std::vector<RowRun> changed;
+        std::vector<FrameArea> changed;
     } cases[] = {
-        {true, 100, false, true, false, {{0, 1}, {100, 110}, {202, 212}}},  // the first frame
+        // The first frame, over the black of a fresh raster: the tiles of the line, the square
+        // and the text.
+        {true, 100, false, true, false, {{0, 0, 32, 32}, {96, 96, 128, 128}, {192, 192, 224, 224}}},
         {true, 100, true, true, false, {}},
         // Without the clear it is another frame, with the same pixels.
         {false, 100, false, true, false, {}},
         {false, 100, true, true, false, {}},
         // Drawn over what the buffer held.
-        {false, 300, false, true, true, {{100, 110}}},
+        {false, 300, false, true, true, {{288, 96, 320, 128}}},
         {false, 300, true, true, true, {}},
-        {true, 300, false, false, true, {{100, 110}}},
+        {true, 300, false, false, true, {{96, 96, 128, 128}}},
         {true, 300, true, false, true, {}},
     };
     int step = 0;
@@ -288,12 +290,7 @@ TEST_F(Raster, AFrameThatRepeatsTheOneBeforeIsNotPaintedAndNotChanged) {
         const long calls = c.clear ? 4 : 3;
         EXPECT_EQ(raster_painted_calls() - painted, c.repeats ? 0 : calls) << "step " << step;
         EXPECT_EQ(presented_frame_changed(), !c.changed.empty()) << "step " << step;
-        const std::vector<RowRun>& changed = presented_changed_rows();
-        ASSERT_EQ(changed.size(), c.changed.size()) << "step " << step;
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            EXPECT_EQ(changed[i].from, c.changed[i].from) << "step " << step;
-            EXPECT_EQ(changed[i].to, c.changed[i].to) << "step " << step;
-        }
+        EXPECT_EQ(presented_changed_areas(), c.changed) << "step " << step;
         EXPECT_EQ(shown(105, 105) == colour, c.square_at_100) << "step " << step;
         EXPECT_EQ(shown(305, 105) == colour, c.square_at_300) << "step " << step;
         EXPECT_EQ(shown(0, 0), white) << "step " << step;

@@ -1,8 +1,11 @@
 #include "platform/presentation/sdl_presentation.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/presentation/frame_presenter.h"
+#include "platform/presentation/letterbox.h"
 #include "platform/presentation/pacer.h"
 #include "platform/presentation/present_stats.h"
 #include "platform/presentation/presentation.h"
@@ -17,10 +20,131 @@ FramePresenter presenter;
 // the display's pace.
 Pacer pacer{display_period};
 
+constexpr int frame_pitch = screen_width * static_cast<int>(sizeof(uint32_t));
+
 void show(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+}
+
+// A renderer of its own (a GPU's): the texture takes the rows that changed, the renderer
+// scales the whole frame again.
+void present_through_renderer(FramePresenter::Work work, SDL_Renderer* renderer,
+                              SDL_Texture* texture) {
+    switch (work) {
+        case FramePresenter::Work::upload:
+            SDL_UpdateTexture(texture, nullptr, presented_pixels(), frame_pitch);
+            break;
+        case FramePresenter::Work::upload_changes:
+            for (const FrameArea& area : presented_changed_areas()) {
+                const SDL_Rect rect{area.left, area.top, area.right - area.left,
+                                    area.bottom - area.top};
+                SDL_UpdateTexture(texture, &rect,
+                                  presented_pixels() +
+                                      static_cast<std::size_t>(area.top) * screen_width + area.left,
+                                  frame_pitch);
+            }
+            break;
+        case FramePresenter::Work::repaint:
+        case FramePresenter::Work::nothing:
+            break;
+    }
+    show(renderer, texture);
+}
+
+// SDL's software renderer draws into the window's own surface, which keeps what it holds
+// between frames: the frame is scaled straight into it, only the window rows that show
+// changed frame rows, and only those reach the window system. The bars are painted when
+// the window is.
+struct WindowSurface {
+    Letterbox letterbox;
+    int width = -1;
+    int height = -1;
+    std::vector<uint32_t> scratch;  // for a window of another pixel layout
+    std::vector<SDL_Rect> rects;
+};
+
+WindowSurface window_surface;
+
+bool takes_frame_pixels(const SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// `part` of the viewport, scaled into the surface.
+void scale_part(SDL_Surface& surface, const WindowRect& part) {
+    Letterbox& letterbox = window_surface.letterbox;
+    if (takes_frame_pixels(surface)) {
+        letterbox.scale(presented_pixels(), part, static_cast<uint32_t*>(surface.pixels),
+                        surface.pitch / static_cast<int>(sizeof(uint32_t)));
+        return;
+    }
+    const WindowRect& view = letterbox.viewport();
+    std::vector<uint32_t>& scratch = window_surface.scratch;
+    scratch.resize(static_cast<std::size_t>(part.width) * part.height);
+    // The scratch pixels stand for the part's window pixels.
+    uint32_t* origin = scratch.data() - static_cast<std::ptrdiff_t>(view.y + part.y) * part.width -
+                       (view.x + part.x);
+    letterbox.scale(presented_pixels(), part, origin, part.width);
+    Uint8* target = static_cast<Uint8*>(surface.pixels) +
+                    static_cast<std::ptrdiff_t>(view.y + part.y) * surface.pitch +
+                    (view.x + part.x) * surface.format->BytesPerPixel;
+    SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_ARGB8888, scratch.data(),
+                      part.width * static_cast<int>(sizeof(uint32_t)), surface.format->format,
+                      target, surface.pitch);
+}
+
+// False where the window has no surface to draw into.
+bool present_to_window_surface(FramePresenter::Work work, SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || surface->format->BytesPerPixel < 2) {
+        return false;
+    }
+    if (work == FramePresenter::Work::nothing) {
+        return true;
+    }
+    WindowSurface& state = window_surface;
+    bool whole = work != FramePresenter::Work::upload_changes;
+    if (surface->w != state.width || surface->h != state.height) {
+        state.width = surface->w;
+        state.height = surface->h;
+        state.letterbox.resize(surface->w, surface->h);
+        whole = true;
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_LockSurface(surface);
+    }
+    const WindowRect& view = state.letterbox.viewport();
+    state.rects.clear();
+    if (whole) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        scale_part(*surface, {0, 0, view.width, view.height});
+    } else {
+        for (const FrameArea& area : presented_changed_areas()) {
+            const WindowRect part = state.letterbox.window_area(area);
+            if (part.width > 0) {
+                scale_part(*surface, part);
+                state.rects.push_back({view.x + part.x, view.y + part.y, part.width, part.height});
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    if (whole) {
+        SDL_UpdateWindowSurface(window);
+    } else if (!state.rects.empty()) {
+        SDL_UpdateWindowSurfaceRects(window, state.rects.data(),
+                                     static_cast<int>(state.rects.size()));
+    }
+    return true;
+}
+
+bool is_software_renderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+           std::strcmp(info.name, "software") == 0;
 }
 
 }  // namespace
@@ -73,22 +197,34 @@ void note_sdl_window_event(const SDL_Event& event) {
     }
 }
 
+SDL_Texture* create_sdl_frame_texture(SDL_Renderer* renderer, SDL_Window* window) {
+    // In the window's own layout the frame goes to it without a conversion; the raster's
+    // pixels are opaque, so one with or without alpha takes them as they are.
+    const Uint32 window_format = SDL_GetWindowPixelFormat(window);
+    const Uint32 format =
+        window_format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING,
+                                             screen_width, screen_height);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    return texture;
+}
+
 void present_sdl_frame(SDL_Renderer* renderer, SDL_Texture* texture) {
     present_stats_flip();
     if (texture != nullptr) {
-        switch (presenter.next(presented_frame_changed())) {
-            case FramePresenter::Work::upload:
-                SDL_UpdateTexture(texture, nullptr, presented_pixels(),
-                                  screen_width * static_cast<int>(sizeof(uint32_t)));
-                present_stats_upload();
-                show(renderer, texture);
-                break;
-            case FramePresenter::Work::repaint:
-                present_stats_repaint();
-                show(renderer, texture);
-                break;
-            case FramePresenter::Work::nothing:
-                break;
+        const FramePresenter::Work work = presenter.next(presented_frame_changed());
+        if (work == FramePresenter::Work::repaint) {
+            present_stats_repaint();
+        } else if (work != FramePresenter::Work::nothing) {
+            present_stats_upload();
+        }
+        if (!is_software_renderer(renderer) ||
+            !present_to_window_surface(work, SDL_RenderGetWindow(renderer))) {
+            if (work != FramePresenter::Work::nothing) {
+                present_through_renderer(work, renderer, texture);
+            }
         }
     }
     pacer.wait();
@@ -98,4 +234,5 @@ void finish_sdl_presentation() {
     present_stats_report();
     presenter = FramePresenter{};
     pacer = Pacer{display_period};
+    window_surface = WindowSurface{};
 }

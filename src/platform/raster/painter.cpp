@@ -210,22 +210,46 @@ void painter_present() {
     holds_previous_frame = true;
 }
 
-void painter_changed_rows(std::vector<RowRun>& runs) {
-    runs.clear();
+void painter_changed_areas(std::vector<FrameArea>& areas) {
+    areas.clear();
     if (!holds_previous_frame) {
-        runs.push_back({0, screen_height});
+        areas.push_back({0, 0, screen_width, screen_height});
         return;
     }
-    constexpr std::size_t row_bytes = screen_width * sizeof(uint32_t);
-    for (int y = 0; y < screen_height; ++y) {
-        const std::size_t at = static_cast<std::size_t>(y) * screen_width;
-        if (std::memcmp(back_buffer.data() + at, presented.data() + at, row_bytes) == 0) {
-            continue;
+    constexpr int tile = changed_tile_size;
+    constexpr int tiles_across = (screen_width + tile - 1) / tile;
+    for (int top = 0; top < screen_height; top += tile) {
+        const int bottom = std::min(top + tile, screen_height);
+        bool changed[tiles_across] = {};
+        int found = 0;
+        for (int y = top; y < bottom && found < tiles_across; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * screen_width;
+            for (int t = 0; t < tiles_across; ++t) {
+                if (changed[t]) {
+                    continue;
+                }
+                const int left = t * tile;
+                const std::size_t bytes =
+                    static_cast<std::size_t>(std::min(tile, screen_width - left)) *
+                    sizeof(uint32_t);
+                if (std::memcmp(back_buffer.data() + row + left, presented.data() + row + left,
+                                bytes) != 0) {
+                    changed[t] = true;
+                    ++found;
+                }
+            }
         }
-        if (!runs.empty() && runs.back().to == y) {
-            runs.back().to = y + 1;
-        } else {
-            runs.push_back({y, y + 1});
+        for (int t = 0; t < tiles_across; ++t) {
+            if (!changed[t]) {
+                continue;
+            }
+            const int left = t * tile;
+            const int right = std::min(left + tile, screen_width);
+            if (!areas.empty() && areas.back().top == top && areas.back().right == left) {
+                areas.back().right = right;
+            } else {
+                areas.push_back({left, top, right, bottom});
+            }
         }
     }
 }

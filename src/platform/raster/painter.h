@@ -22,6 +22,5 @@ void painter_present();
 const uint32_t* painter_back_buffer();
 const uint32_t* painter_presented();
 
-// The rows of the frame just presented that differ from the frame presented before it; all
-// of them when that cannot be told. Asked right after painter_present.
-void painter_changed_rows(std::vector<RowRun>& runs);
+// See presented_changed_areas. Asked right after painter_present.
+void painter_changed_areas(std::vector<FrameArea>& areas);

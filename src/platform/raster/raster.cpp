@@ -25,8 +25,8 @@ bool have_previous = false;
 bool deferring = false;
 // Whether the frame presented last repeated the one before it, untouched.
 bool repeated = false;
-bool changed_rows_known = false;
-std::vector<RowRun> changed_rows;
+bool changed_known = false;
+std::vector<FrameArea> changed_areas;
 long painted_calls = 0;
 
 void paint(const FrameRecord& record, std::size_t i) {
@@ -34,7 +34,7 @@ void paint(const FrameRecord& record, std::size_t i) {
     ++painted_calls;
     // Once the next frame is painted, the last one's changes can no longer be told.
     repeated = false;
-    changed_rows_known = false;
+    changed_known = false;
     switch (call.kind) {
         case DrawCall::Kind::clear:
             painter_clear();
@@ -77,7 +77,7 @@ void take_call() {
 void start_frame() {
     current.clear();
     deferring = have_previous;
-    changed_rows_known = false;
+    changed_known = false;
 }
 
 // Positions far outside any screen are drawn nowhere; the limit keeps the painter's
@@ -116,20 +116,20 @@ void present_raster() {
     start_frame();
 }
 
-const std::vector<RowRun>& presented_changed_rows() {
-    if (!changed_rows_known) {
-        changed_rows_known = true;
+const std::vector<FrameArea>& presented_changed_areas() {
+    if (!changed_known) {
+        changed_known = true;
         if (repeated) {
-            changed_rows.clear();
+            changed_areas.clear();
         } else {
-            painter_changed_rows(changed_rows);
+            painter_changed_areas(changed_areas);
         }
     }
-    return changed_rows;
+    return changed_areas;
 }
 
 bool presented_frame_changed() {
-    return !presented_changed_rows().empty();
+    return !presented_changed_areas().empty();
 }
 
 const uint32_t* back_buffer_pixels() {

@@ -16,14 +16,19 @@ void present_raster();
 // after present_raster; true whenever that cannot be told.
 bool presented_frame_changed();
 
-// Rows [from, to).
-struct RowRun {
-    int from;
-    int to;
+// Columns [left, right) of rows [top, bottom).
+struct FrameArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const FrameArea&) const = default;
 };
-// The rows in which the frame just presented differs from the one presented before it, top
-// down; every row whenever that cannot be told. Asked right after present_raster.
-const std::vector<RowRun>& presented_changed_rows();
+// Where the frame just presented differs from the one presented before it: the tiles of
+// changed_tile_size pixels square holding a changed pixel, joined along each row of tiles,
+// top down; the whole frame whenever that cannot be told. Asked right after present_raster.
+constexpr int changed_tile_size = 32;
+const std::vector<FrameArea>& presented_changed_areas();
 
 // The back buffer being drawn, and the last frame presented: screen_width x screen_height
 // pixels, 0xAARRGGBB, row after row.
