@@ -1,7 +1,8 @@
 // What one frame of the game costs on the headless backend, in plain frame copies: the frame
-// as the main loop makes it (clear, draw_screen, the strips, flip_screen) with the game's own
-// pictures, against one 1024 x 768 x 4 memcpy. memcpy_frame runs first so that every
-// whole_frame benchmark can report its time in memcpy_frames, read from the same run.
+// as the main loop makes it (the Escape test, the clear, draw_screen, the strips, the mouse
+// handlers, flip_screen, the check for a changed frame) and as the computer's turn makes it,
+// with the game's own pictures, against one 1024 x 768 x 4 memcpy. memcpy_frame runs first so that
+// every whole_frame benchmark can report its time in memcpy_frames, read from the same run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,10 +11,11 @@
 #include <ctime>
 #include <vector>
 
-#include "display/screen.h"
-#include "display/units.h"
+#include "display/redraw_frame.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/raster/raster.h"
+#include "shell/game_main.h"
 #include "state/game_state.h"
 #include "support/game_pictures.h"
 
@@ -41,14 +43,17 @@ void memcpy_frame(benchmark::State& state) {
 }
 BENCHMARK(memcpy_frame)->Unit(benchmark::kMicrosecond);
 
-// The main loop's frame, from the clear to the flip.
-void whole_frames(benchmark::State& state) {
+// The frame that opens the Escape test and ends with the question the real backend asks
+// before it uploads a frame: whether it changed. Only the upload and the window are left out.
+template <typename Frame>
+void frames(benchmark::State& state, Frame frame) {
+    // The replay ends at its last event: one far off keeps the frames coming.
+    use_headless_backend({ScriptEvent{.frame = 1L << 40, .x = 500, .y = 300}});
+    scenario_pending = 0;
     const double started = thread_seconds();
     for (auto _ : state) {
-        clear_screen();
-        draw_screen();
-        draw_stack_strips();
-        flip_screen(-1);
+        frame();
+        benchmark::DoNotOptimize(presented_changed_areas().size());
         benchmark::DoNotOptimize(presented_pixels());
         benchmark::ClobberMemory();
     }
@@ -58,29 +63,79 @@ void whole_frames(benchmark::State& state) {
     }
 }
 
-// The shipped battle as it stands after start-up, a stack selected and another targeted so
-// that both strips are drawn, and the status report shown.
-void whole_frame_shipped_battle(benchmark::State& state) {
+// The main loop's frame with nothing moving: the title screen, or a player who thinks. Every
+// frame draws what the one before drew.
+void idle_frames(benchmark::State& state) {
+    frames(state, [] {
+        key_hit(27);
+        run_frame();
+    });
+}
+
+// The computer's turn: each step draws over the last frame without a clear, and each frame
+// differs from the one before (here the selection moves between two hexes; in the game the
+// units move, fire and fight).
+void turn_frames(benchmark::State& state) {
+    const int32_t columns[2] = {sel_x, target_x};
+    const int32_t rows[2] = {sel_y, target_y};
+    int step = 0;
+    frames(state, [&] {
+        sel_x = columns[step % 2];
+        sel_y = rows[step % 2];
+        ++step;
+        redraw_frame();
+    });
+}
+
+bool start(benchmark::State& state, bool full_board) {
     if (!start_shipped_battle()) {
         state.SkipWithError("the game folder or its pictures are missing");
-        return;
+        return false;
     }
-    whole_frames(state);
+    if (full_board) {
+        fill_every_hex();
+    }
+    return true;
 }
-BENCHMARK(whole_frame_shipped_battle)
-    ->Name("whole_frame/shipped_battle")
+
+// The shipped battle as it stands after start-up, a stack selected and another targeted so
+// that both strips are drawn, and the status report shown.
+void whole_frame_shipped_battle_idle(benchmark::State& state) {
+    if (start(state, false)) {
+        idle_frames(state);
+    }
+}
+BENCHMARK(whole_frame_shipped_battle_idle)
+    ->Name("whole_frame/shipped_battle/idle")
+    ->Unit(benchmark::kMicrosecond);
+
+void whole_frame_shipped_battle_turn(benchmark::State& state) {
+    if (start(state, false)) {
+        turn_frames(state);
+    }
+}
+BENCHMARK(whole_frame_shipped_battle_turn)
+    ->Name("whole_frame/shipped_battle/turn")
     ->Unit(benchmark::kMicrosecond);
 
 // Every hex of the board holding eight units (1,360 counters), every other hex marked as
 // acted, every box lit: the most a frame ever draws.
-void whole_frame_full_board(benchmark::State& state) {
-    if (!start_shipped_battle()) {
-        state.SkipWithError("the game folder or its pictures are missing");
-        return;
+void whole_frame_full_board_idle(benchmark::State& state) {
+    if (start(state, true)) {
+        idle_frames(state);
     }
-    fill_every_hex();
-    whole_frames(state);
 }
-BENCHMARK(whole_frame_full_board)->Name("whole_frame/full_board")->Unit(benchmark::kMicrosecond);
+BENCHMARK(whole_frame_full_board_idle)
+    ->Name("whole_frame/full_board/idle")
+    ->Unit(benchmark::kMicrosecond);
+
+void whole_frame_full_board_turn(benchmark::State& state) {
+    if (start(state, true)) {
+        turn_frames(state);
+    }
+}
+BENCHMARK(whole_frame_full_board_turn)
+    ->Name("whole_frame/full_board/turn")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

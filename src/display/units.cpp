@@ -1,5 +1,7 @@
 #include "display/units.h"
 
+#include <algorithm>
+
 #include "display/unit_pictures.h"
 #include "platform/drawing.h"
 #include "state/game_state.h"
@@ -8,6 +10,11 @@
 namespace {
 
 void draw_hex_units(const int32_t* stack) {
+    // Most hexes are empty, and no picture shows code 0: the frame drawn 60 times a second
+    // need not walk the table for them.
+    if (std::all_of(stack + 1, stack + 1 + stack_layers, [](int32_t code) { return code == 0; })) {
+        return;
+    }
     // The table's row decides which picture lies on top, the layer only within a row.
     for (const UnitPictureRow& row : unit_picture_table) {
         for (int layer = 1; layer <= stack_layers; ++layer) {

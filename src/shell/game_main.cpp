@@ -24,6 +24,8 @@ void discard_mouse_draw() {
     random_int(x, y);
 }
 
+}  // namespace
+
 void run_frame() {
     clear_screen();
     if (scenario_pending == 1) {
@@ -38,8 +40,6 @@ void run_frame() {
     run_mouse_handlers();
     flip_screen(-1);
 }
-
-}  // namespace
 
 void reset_game() {
     scenario_pending = 1;

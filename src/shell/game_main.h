@@ -10,6 +10,8 @@ void reset_game();
 
 // The platform, the display, the 85 pictures and the boards.
 void start_up();
+// One frame of the main loop, from the clear to the flip.
+void run_frame();
 // Frames until Escape; returns when the Escape test before a frame finds a press.
 void run_main_loop();
 // The whole life of the game process; ends it with exit code 0.

@@ -36,13 +36,14 @@ TEST_F(Presenting, AnUnchangedFrameIsNotUploadedAgainAChangedOneIs) {
     EXPECT_EQ(flip(5), Work::upload) << "the first frame";
     EXPECT_EQ(flip(5), Work::nothing);
     EXPECT_EQ(flip(5, false), Work::nothing) << "the same frame drawn without a clear";
-    EXPECT_EQ(flip(6), Work::upload);
+    EXPECT_EQ(flip(6), Work::upload_changes);
     EXPECT_EQ(flip(6), Work::nothing);
     clear_screen();
     draw_image(square, 6, 5, 0);
     draw_line(1023, 767, 1023, 767, 1);  // one pixel in the last corner
     flip_screen(-1);
-    EXPECT_EQ(presenter.next(presented_frame_changed()), Work::upload);
+    EXPECT_EQ(presenter.next(presented_frame_changed()), Work::upload_changes);
+    EXPECT_EQ(presented_changed_areas(), (std::vector<FrameArea>{{992, 736, 1024, 768}}));
 }
 
 TEST_F(Presenting, AnExposeRepaintsOnceAndALostTextureUploadsAgain) {
@@ -51,10 +52,11 @@ TEST_F(Presenting, AnExposeRepaintsOnceAndALostTextureUploadsAgain) {
     EXPECT_EQ(flip(5), Work::repaint);
     EXPECT_EQ(flip(5), Work::nothing);
     presenter.repaint();
-    EXPECT_EQ(flip(7), Work::upload) << "an upload repaints too";
+    EXPECT_EQ(flip(7), Work::upload) << "a changed frame after an expose: the whole window";
     EXPECT_EQ(flip(7), Work::nothing);
     presenter.forget();
     EXPECT_EQ(flip(7), Work::upload);
+    EXPECT_EQ(flip(8), Work::upload_changes);
 }
 
 TEST_F(Presenting, OnceTheNextFrameIsDrawnTheRasterCannotTellAndSaysChanged) {

@@ -1,8 +1,10 @@
 // The raster's shortcuts (covered rows never cleared, the flip swapping frames, the background
 // composed once) against a plain model that paints every pixel, over many frames built of
-// the same steps as the game's: mostly repeating, sometimes not.
+// the same steps as the game's: the background mostly repeating, the frames often repeating
+// whole, with and without a clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -99,6 +101,31 @@ std::vector<std::size_t> white_pixels_of(void (*draw)()) {
     return at;
 }
 
+// The tiles in which two frames differ, joined along each row of tiles.
+std::vector<FrameArea> changed_tiles(const Pixels& now, const Pixels& before) {
+    constexpr int tile = changed_tile_size;
+    std::vector<FrameArea> areas;
+    for (int top = 0; top < screen_height; top += tile) {
+        for (int left = 0; left < screen_width; left += tile) {
+            bool differs = false;
+            for (int y = top; y < std::min(top + tile, screen_height); ++y) {
+                for (int x = left; x < std::min(left + tile, screen_width); ++x) {
+                    differs |= now[y * screen_width + x] != before[y * screen_width + x];
+                }
+            }
+            if (!differs) {
+                continue;
+            }
+            if (!areas.empty() && areas.back().top == top && areas.back().right == left) {
+                areas.back().right += tile;
+            } else {
+                areas.push_back({left, top, left + tile, std::min(top + tile, screen_height)});
+            }
+        }
+    }
+    return areas;
+}
+
 void some_line() {
     draw_line(10, 760, 1000, 5, 1);
 }
@@ -119,14 +146,35 @@ TEST(RasterPaths, ManyFramesOfRepeatedAndChangedStepsShowWhatAPlainPainterShows)
         draw_image(picture.handle, x, y, 0);
         model.draw(picture, x, y);
     };
+    // What a frame is drawn of; a frame often repeats the one before, or changes one call.
+    struct Steps {
+        bool clear = true;
+        uint32_t variant = 0;
+        int counter_x = 0;
+        int counter_y = 0;
+    } steps;
+    int repeated_frames = 0;
     for (int step = 0; step < 400; ++step) {
         if (step == 200) {
             // Handles are never reused: a board loaded afresh is another picture.
             reset_pictures();
             pictures = make_pictures(100);
         }
-        const uint32_t variant = random() % 12;
-        if (random() % 4 != 0) {  // the computer's turn draws without a clear
+        switch (random() % 4) {
+            case 0:
+                break;  // the same again
+            case 1:
+                steps.variant = random() % 12;
+                break;
+            default:
+                steps.variant = random() % 12;
+                steps.clear = random() % 4 != 0;  // the computer's turn draws without a clear
+                steps.counter_x = static_cast<int>(random() % 1100) - 40;
+                steps.counter_y = static_cast<int>(random() % 800) - 20;
+                break;
+        }
+        const uint32_t variant = steps.variant;
+        if (steps.clear) {
             clear_screen();
             model.back.assign(frame_size, black);
         }
@@ -144,9 +192,8 @@ TEST(RasterPaths, ManyFramesOfRepeatedAndChangedStepsShowWhatAPlainPainterShows)
         }
         draw(grid, variant == 5 ? 101 : 100, 50);
         draw(panel, 0, variant == 6 ? 510 : 500);  // at 510 ten rows stay uncovered
-        // The foreground, different every frame.
-        draw(counter, static_cast<int>(random() % 1100) - 40,
-             static_cast<int>(random() % 800) - 20);
+        // The foreground.
+        draw(counter, steps.counter_x, steps.counter_y);
         if (variant == 7) {
             some_line();
             model.paint_white(line);
@@ -158,11 +205,19 @@ TEST(RasterPaths, ManyFramesOfRepeatedAndChangedStepsShowWhatAPlainPainterShows)
         if (variant == 9) {
             ASSERT_EQ(frame(back_buffer_pixels()), model.back) << "step " << step;
         }
+        const long painted = raster_painted_calls();
         flip_screen(-1);
+        repeated_frames += raster_painted_calls() == painted;
+        const std::vector<FrameArea> changed = changed_tiles(model.back, model.shown);
         model.shown = model.back;
         ASSERT_EQ(frame(presented_pixels()), model.shown)
             << "step " << step << " variant " << variant;
+        // The frame before the first was black; the raster knows all but that.
+        if (step > 0) {
+            ASSERT_EQ(presented_changed_areas(), changed) << "step " << step;
+        }
     }
+    EXPECT_GT(repeated_frames, 50) << "repeated frames are not painted";
 }
 
 }  // namespace

@@ -246,6 +246,76 @@ TEST_F(Raster, FlipPresentsACopyOfTheBackBuffer) {
     EXPECT_EQ(headless_flip_count(), 0);
 }
 
+// The frame the game draws idle, or between two steps of the computer's turn: a square, a
+// line and a text, with or without a clear first.
+void square_frame(int square, bool clear, int x) {
+    if (clear) {
+        clear_screen();
+    }
+    draw_image(square, x, 100, 0);
+    draw_line(0, 0, 9, 0, 1);
+    draw_text("Ab", 200, 200);
+    flip_screen(-1);
+}
+
+TEST_F(Raster, AFrameThatRepeatsTheOneBeforeIsNotPaintedAndNotChanged) {
+    const uint32_t colour = 0xFF336699u;
+    const int square = create_solid_picture(10, 10, colour);
+    auto shown = [](int x, int y) { return presented_pixels()[y * screen_width + x]; };
+    struct Case {
+        bool clear;
+        int x;
+        bool repeats;
+        bool square_at_100;  // still there, or drawn again
+        bool square_at_300;
+        std::vector<FrameArea> changed;
+    } cases[] = {
+        // The first frame, over the black of a fresh raster: the tiles of the line, the square
+        // and the text.
+        {true, 100, false, true, false, {{0, 0, 32, 32}, {96, 96, 128, 128}, {192, 192, 224, 224}}},
+        {true, 100, true, true, false, {}},
+        // Without the clear it is another frame, with the same pixels.
+        {false, 100, false, true, false, {}},
+        {false, 100, true, true, false, {}},
+        // Drawn over what the buffer held.
+        {false, 300, false, true, true, {{288, 96, 320, 128}}},
+        {false, 300, true, true, true, {}},
+        {true, 300, false, false, true, {{96, 96, 128, 128}}},
+        {true, 300, true, false, true, {}},
+    };
+    int step = 0;
+    for (const Case& c : cases) {
+        const long painted = raster_painted_calls();
+        square_frame(square, c.clear, c.x);
+        const long calls = c.clear ? 4 : 3;
+        EXPECT_EQ(raster_painted_calls() - painted, c.repeats ? 0 : calls) << "step " << step;
+        EXPECT_EQ(presented_frame_changed(), !c.changed.empty()) << "step " << step;
+        EXPECT_EQ(presented_changed_areas(), c.changed) << "step " << step;
+        EXPECT_EQ(shown(105, 105) == colour, c.square_at_100) << "step " << step;
+        EXPECT_EQ(shown(305, 105) == colour, c.square_at_300) << "step " << step;
+        EXPECT_EQ(shown(0, 0), white) << "step " << step;
+        EXPECT_EQ(at(305, 105), shown(305, 105)) << "the back buffer keeps what was drawn";
+        ++step;
+    }
+    EXPECT_EQ(headless_flip_count(), step) << "every flip is a flip to the game";
+}
+
+TEST_F(Raster, TheBackBufferReadInTheMiddleOfARepeatedFrameHoldsWhatWasDrawnSoFar) {
+    const int square = create_solid_picture(10, 10, 0xFF336699u);
+    square_frame(square, true, 100);
+    square_frame(square, true, 100);
+    clear_screen();
+    EXPECT_EQ(at(105, 105), black);
+    draw_image(square, 100, 100, 0);
+    EXPECT_EQ(at(105, 105), 0xFF336699u);
+    EXPECT_EQ(at(0, 0), black) << "the line is not drawn yet";
+    draw_line(0, 0, 9, 0, 1);
+    draw_text("Ab", 200, 200);
+    flip_screen(-1);
+    EXPECT_FALSE(presented_frame_changed());
+    EXPECT_EQ(presented_pixels()[0], white);
+}
+
 TEST_F(Raster, HeadlessFlipsNeverWait) {
     const auto before = std::chrono::steady_clock::now();
     for (int i = 0; i < 240; ++i) {

@@ -5,15 +5,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/pictures/picture.h"
 #include "platform/platform.h"
+#include "platform/raster/raster.h"
 #include "platform/window/sdl.h"
 
 namespace {
+
+// The dummy display is 1024 x 768: the window holds the frame pixel for pixel.
+bool window_shows_presented_frame() {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface == nullptr || surface->w != screen_width || surface->h != screen_height) {
+        return false;
+    }
+    for (int y = 0; y < screen_height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < screen_width; ++x) {
+            if ((row[x] & 0xFFFFFFu) != (presented_pixels()[y * screen_width + x] & 0xFFFFFFu)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 // Standard error of the child that plays the frames.
 std::string error_output_of_frames() {
@@ -49,6 +70,12 @@ std::string error_output_of_frames() {
             draw_image(square, 200, 100, 0);
             flip_screen(-1);
         }
+        // A change after the expose goes to the window alone: what it shows is the frame.
+        clear_screen();
+        draw_image(square, 300, 400, 0);
+        flip_screen(-1);
+        std::fprintf(stderr, "window shows the frame: %s\n",
+                     window_shows_presented_frame() ? "yes" : "no");
         end_program();
     }
     close(ends[1]);
@@ -64,8 +91,9 @@ std::string error_output_of_frames() {
 
 TEST(SdlPresentation, UploadsOnlyChangedFramesRepaintsOnExposeAndCountsEveryFlip) {
     const std::string output = error_output_of_frames();
-    EXPECT_NE(output.find("present counts: flips 6 uploads 2 repaints 1\n"), std::string::npos)
+    EXPECT_NE(output.find("present counts: flips 7 uploads 3 repaints 1\n"), std::string::npos)
         << output;
+    EXPECT_NE(output.find("window shows the frame: yes\n"), std::string::npos) << output;
     EXPECT_NE(output.find("present stats: first "), std::string::npos) << output;
 }
 

@@ -2,9 +2,10 @@
 
 FramePresenter::Work FramePresenter::next(bool changed) {
     if (changed || !uploaded_) {
+        const Work work = uploaded_ && !repaint_ ? Work::upload_changes : Work::upload;
         uploaded_ = true;
         repaint_ = false;
-        return Work::upload;
+        return work;
     }
     if (repaint_) {
         repaint_ = false;

@@ -8,6 +8,9 @@
 void choose_sdl_presentation();
 // The chosen renderer; where that cannot be made, any renderer SDL has. nullptr for none.
 SDL_Renderer* create_sdl_renderer(SDL_Window* window);
+// The streaming texture the frames are uploaded to, in the window's pixel layout where the
+// frame's pixels fit it. nullptr when it cannot be made.
+SDL_Texture* create_sdl_frame_texture(SDL_Renderer* renderer, SDL_Window* window);
 // Window and render events that ask for the frame to be shown again.
 void note_sdl_window_event(const SDL_Event& event);
 // Shows the presented frame (the raster's) where it needs showing, then keeps the pace.

@@ -1,59 +1,88 @@
-#include <algorithm>
+#include "platform/raster/raster.h"
+
 #include <cmath>
-#include <cstdlib>
-#include <vector>
+#include <string_view>
 
 #include "platform/drawing.h"
 #include "platform/graphics.h"
 #include "platform/pictures/picture.h"
 #include "platform/raster/drawing_tap.h"
-#include "platform/raster/font_8x16.h"
-#include "platform/raster/raster.h"
+#include "platform/raster/frame_record.h"
+#include "platform/raster/painter.h"
 
+// Each frame's drawing calls are recorded. While they repeat the previous frame's, nothing
+// is painted; at the first call that differs, the calls so far are painted after all, and
+// the rest as they come. A frame that repeats every call is the frame presented last again,
+// even one drawn without a clear over what the buffer held: every call sets its pixels to
+// values of its own whatever they held, so drawing the same calls over their own result
+// changes nothing.
 namespace {
 
-constexpr uint32_t black = 0xFF000000u;
-constexpr uint32_t white = 0xFFFFFFFFu;
-constexpr std::size_t pixel_count = static_cast<std::size_t>(screen_width) * screen_height;
+FrameRecord previous;
+FrameRecord current;
+// Whether `previous` holds the record of the frame presented last.
+bool have_previous = false;
+// Whether this frame's calls so far repeat the previous frame's, none of them painted yet.
+bool deferring = false;
+// Whether the frame presented last repeated the one before it, untouched.
+bool repeated = false;
+bool changed_known = false;
+std::vector<FrameArea> changed_areas;
+long painted_calls = 0;
 
-std::vector<uint32_t> back_buffer(pixel_count, black);
-std::vector<uint32_t> presented(pixel_count, black);
-
-// The back buffer's rows from `valid_rows` down are not written yet: they hold black after a
-// clear, or the frame presented last after a flip. Most frames begin with pictures that cover
-// whole rows (the board, the panel), and those rows are then never filled at all.
-int valid_rows = screen_height;
-enum class Stale { black, presented } stale_rows = Stale::black;
-// Right after a flip, until anything is written, the back buffer still holds the frame
-// presented before the one now presented.
-bool holds_previous_frame = false;
-// Where the frame stands with its background; see Background below.
-enum class Composing { no, repeating, recording } composing = Composing::no;
-
-void fill_stale_rows(int from, int to) {
-    uint32_t* target = back_buffer.data() + static_cast<std::size_t>(from) * screen_width;
-    const std::size_t count = static_cast<std::size_t>(to - from) * screen_width;
-    if (stale_rows == Stale::black) {
-        std::fill(target, target + count, black);
-    } else {
-        const uint32_t* source = presented.data() + static_cast<std::size_t>(from) * screen_width;
-        std::copy(source, source + count, target);
+void paint(const FrameRecord& record, std::size_t i) {
+    const DrawCall& call = record[i];
+    ++painted_calls;
+    // Once the next frame is painted, the last one's changes can no longer be told.
+    repeated = false;
+    changed_known = false;
+    switch (call.kind) {
+        case DrawCall::Kind::clear:
+            painter_clear();
+            break;
+        case DrawCall::Kind::image:
+            painter_image(call.handle, *call.picture, call.a, call.b);
+            break;
+        case DrawCall::Kind::line:
+            painter_line(call.a, call.b, call.c, call.d, call.handle);
+            break;
+        case DrawCall::Kind::text:
+            painter_text(record.text_of(call), call.a, call.b);
+            break;
     }
 }
 
-// Before anything is written into rows [from, to) of the back buffer.
-void write_rows(long long from, long long to) {
-    holds_previous_frame = false;
-    if (to > valid_rows && from < to) {
-        // The background would hold what the frame before left.
-        composing = Composing::no;
-        fill_stale_rows(valid_rows, screen_height);
-        valid_rows = screen_height;
+// Paints what was held back.
+void stop_deferring() {
+    if (deferring) {
+        deferring = false;
+        for (std::size_t i = 0; i < current.size(); ++i) {
+            paint(current, i);
+        }
     }
 }
 
-// Positions far outside any screen are drawn nowhere; the limit keeps the arithmetic
-// below in range of a 64-bit integer.
+// After the call just recorded.
+void take_call() {
+    const std::size_t last = current.size() - 1;
+    if (deferring) {
+        if (last < previous.size() && current.same_call(last, previous, last)) {
+            return;
+        }
+        stop_deferring();
+        return;
+    }
+    paint(current, last);
+}
+
+void start_frame() {
+    current.clear();
+    deferring = have_previous;
+    changed_known = false;
+}
+
+// Positions far outside any screen are drawn nowhere; the limit keeps the painter's
+// arithmetic in range of a 64-bit integer.
 constexpr double position_limit = 1e9;
 
 bool to_pixel(double value, long long& pixel) {
@@ -64,188 +93,68 @@ bool to_pixel(double value, long long& pixel) {
     return true;
 }
 
-void plot(long long x, long long y) {
-    if (x >= 0 && x < screen_width && y >= 0 && y < screen_height) {
-        back_buffer[static_cast<std::size_t>(y) * screen_width + static_cast<std::size_t>(x)] =
-            white;
-    }
-}
-
-// Whether the picture paints every pixel of the screen's rows [from_y, to_y) of its own.
-bool covers_whole_rows(const Picture& picture, long long left, long long from_y, long long to_y) {
-    if (left > 0 || left + picture.width < screen_width) {
-        return false;
-    }
-    for (long long py = from_y; py < to_y; ++py) {
-        const uint32_t first = picture.row_spans[py];
-        if (picture.row_spans[py + 1] != first + 1 || picture.spans[first].start > -left ||
-            picture.spans[first].end < screen_width - left) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void copy_run(const uint32_t* from, const uint32_t* to, uint32_t* target) {
-    // Most runs of the thin pictures (the grid, the frames) are a pixel or two: a call to
-    // memmove costs more than the copy.
-    if (to - from <= 4) {
-        while (from != to) {
-            *target++ = *from++;
-        }
-    } else {
-        std::copy(from, to, target);
-    }
-}
-
-// Draws a picture whose top-left corner lands on (left, top).
-void paint(const Picture& picture, long long left, long long top) {
-    const long long from_x = std::max(0LL, -left);
-    const long long to_x = std::min<long long>(picture.width, screen_width - left);
-    const long long from_y = std::max(0LL, -top);
-    const long long to_y = std::min<long long>(picture.height, screen_height - top);
-    if (from_x >= to_x || from_y >= to_y) {
-        return;
-    }
-    if (top + to_y > valid_rows && top + from_y <= valid_rows &&
-        covers_whole_rows(picture, left, from_y, to_y)) {
-        // The stale rows it reaches are painted over whole.
-        holds_previous_frame = false;
-        valid_rows = static_cast<int>(top + to_y);
-    } else {
-        write_rows(top + from_y, top + to_y);
-    }
-    const bool inside = from_x == 0 && to_x == picture.width;
-    for (long long py = from_y; py < to_y; ++py) {
-        const uint32_t* source = picture.pixels.data() + py * picture.width;
-        uint32_t* target = back_buffer.data() + (top + py) * screen_width;
-        const Picture::Span* span = picture.spans.data() + picture.row_spans[py];
-        const Picture::Span* end = picture.spans.data() + picture.row_spans[py + 1];
-        if (inside) {
-            for (; span != end; ++span) {
-                copy_run(source + span->start, source + span->end, target + left + span->start);
-            }
-            continue;
-        }
-        for (; span != end; ++span) {
-            const long long start = std::max<long long>(span->start, from_x);
-            const long long stop = std::min<long long>(span->end, to_x);
-            if (start < stop) {
-                copy_run(source + start, source + stop, target + (left + start));
-            }
-        }
-    }
-}
-
-// The frame's background: the pictures drawn from a wholly stale frame until their rows cover
-// the screen (the board, the zone lines, the grid, the panel). It is the same every frame, so
-// it is composed once and copied afterwards. While a frame repeats it, its pictures are only
-// counted; on the first difference the ones counted are drawn after all.
-struct PlacedPicture {
-    int handle;
-    const Picture* picture;
-    long long left;
-    long long top;
-    bool operator==(const PlacedPicture&) const = default;
-};
-
-struct Background {
-    std::vector<PlacedPicture> pictures;
-    std::vector<uint32_t> pixels;
-};
-
-Background background;
-std::size_t repeated = 0;
-std::vector<PlacedPicture> recorded;
-
-// Ends the background's phase of the frame, drawing what was only counted.
-void stop_composing() {
-    if (composing == Composing::repeating) {
-        for (std::size_t i = 0; i < repeated; ++i) {
-            paint(*background.pictures[i].picture, background.pictures[i].left,
-                  background.pictures[i].top);
-        }
-    }
-    composing = Composing::no;
-}
-
-void draw_placed(const PlacedPicture& placed) {
-    if (composing == Composing::no && valid_rows == 0) {
-        composing = background.pictures.empty() ? Composing::recording : Composing::repeating;
-        repeated = 0;
-        recorded.clear();
-    }
-    if (composing == Composing::repeating) {
-        if (background.pictures[repeated] == placed) {
-            if (++repeated == background.pictures.size()) {
-                std::copy(background.pixels.begin(), background.pixels.end(), back_buffer.begin());
-                valid_rows = screen_height;
-                holds_previous_frame = false;
-                composing = Composing::no;
-            }
-            return;
-        }
-        recorded.assign(background.pictures.begin(), background.pictures.begin() + repeated);
-        stop_composing();
-        composing = Composing::recording;
-    }
-    paint(*placed.picture, placed.left, placed.top);
-    if (composing == Composing::recording) {
-        recorded.push_back(placed);
-        if (valid_rows == screen_height) {
-            background.pictures = recorded;
-            background.pixels = back_buffer;
-            composing = Composing::no;
-        }
-    }
-}
-
 }  // namespace
 
 void reset_raster() {
-    composing = Composing::no;
-    background = Background{};
-    std::fill(back_buffer.begin(), back_buffer.end(), black);
-    std::fill(presented.begin(), presented.end(), black);
-    valid_rows = screen_height;
-    holds_previous_frame = false;
+    painter_reset();
+    previous.clear();
+    have_previous = false;
+    repeated = false;
+    start_frame();
 }
 
-// The new frame is the back buffer; the old presented frame becomes the back buffer's memory,
-// its rows all stale until drawn over, so that flipping copies nothing.
 void present_raster() {
-    stop_composing();
-    if (valid_rows < screen_height) {
-        fill_stale_rows(valid_rows, screen_height);
+    if (deferring && current.size() == previous.size()) {
+        // The back buffer is left as the previous flip left it, which is this frame too.
+        repeated = true;
+    } else {
+        stop_deferring();
+        painter_present();
+        repeated = false;
+        std::swap(previous, current);
+        have_previous = true;
     }
-    back_buffer.swap(presented);
-    valid_rows = 0;
-    stale_rows = Stale::presented;
-    holds_previous_frame = true;
+    start_frame();
+}
+
+const std::vector<FrameArea>& presented_changed_areas() {
+    if (!changed_known) {
+        changed_known = true;
+        if (repeated) {
+            changed_areas.clear();
+        } else {
+            painter_changed_areas(changed_areas);
+        }
+    }
+    return changed_areas;
 }
 
 bool presented_frame_changed() {
-    return !holds_previous_frame || back_buffer != presented;
+    return !presented_changed_areas().empty();
 }
 
 const uint32_t* back_buffer_pixels() {
-    stop_composing();
-    write_rows(0, screen_height);
-    return back_buffer.data();
+    // Before anything is drawn the back buffer holds the frame presented, whatever follows.
+    if (!current.empty()) {
+        stop_deferring();
+    }
+    return painter_back_buffer();
 }
 
 const uint32_t* presented_pixels() {
-    return presented.data();
+    return painter_presented();
+}
+
+long raster_painted_calls() {
+    return painted_calls;
 }
 
 void clear_screen() {
     if (drawing_tap != nullptr) {
         drawing_tap->clear();
     }
-    // What the background's phase only counted is cleared anyway.
-    composing = Composing::no;
-    valid_rows = 0;
-    stale_rows = Stale::black;
+    current.add_clear();
+    take_call();
 }
 
 void draw_image(int handle, double x, double y, int frame) {
@@ -258,7 +167,8 @@ void draw_image(int handle, double x, double y, int frame) {
     if (picture == nullptr || !to_pixel(x, left) || !to_pixel(y, top)) {
         return;
     }
-    draw_placed({handle, picture, left, top});
+    current.add_image(handle, picture, left, top);
+    take_call();
 }
 
 void draw_line(double x1, double y1, double x2, double y2, int last) {
@@ -275,29 +185,8 @@ void draw_line(double x1, double y1, double x2, double y2, int last) {
         (y >= screen_height && end_y >= screen_height)) {
         return;
     }
-    stop_composing();
-    write_rows(std::max(0LL, std::min(y, end_y)),
-               std::min<long long>(screen_height, std::max(y, end_y) + 1));
-    const long long dx = std::llabs(end_x - x);
-    const long long dy = -std::llabs(end_y - y);
-    const long long step_x = x < end_x ? 1 : -1;
-    const long long step_y = y < end_y ? 1 : -1;
-    long long error = dx + dy;
-    while (x != end_x || y != end_y) {
-        plot(x, y);
-        const long long twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += step_x;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += step_y;
-        }
-    }
-    if (last == 1) {
-        plot(end_x, end_y);
-    }
+    current.add_line(x, y, end_x, end_y, last);
+    take_call();
 }
 
 // Characters outside 32..127 keep their cell but paint nothing in it.
@@ -310,21 +199,6 @@ void draw_text(const std::string& text, double x, double y) {
     if (!to_pixel(x, left) || !to_pixel(y, top)) {
         return;
     }
-    stop_composing();
-    write_rows(std::max(0LL, top), std::min<long long>(screen_height, top + font_cell_height));
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int code = static_cast<unsigned char>(text[i]);
-        const long long cell_x = left + static_cast<long long>(i) * font_cell_width;
-        if (code < font_first_char || code > font_last_char || cell_x >= screen_width) {
-            continue;
-        }
-        const uint8_t* rows = font_8x16[code - font_first_char];
-        for (int row = 0; row < font_cell_height; ++row) {
-            for (int column = 0; column < font_cell_width; ++column) {
-                if (rows[row] & (0x80 >> column)) {
-                    plot(cell_x + column, top + row);
-                }
-            }
-        }
-    }
+    current.add_text(text, left, top);
+    take_call();
 }

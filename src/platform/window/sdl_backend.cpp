@@ -117,8 +117,7 @@ int open_display(int width, int height, int, int, int) {
     // pictures' bilinear filtering.
     SDL_RenderSetLogicalSize(display.renderer, screen_width, screen_height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    display.texture = SDL_CreateTexture(display.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
+    display.texture = create_sdl_frame_texture(display.renderer, display.window);
     if (display.texture == nullptr) {
         no_display(with_sdl_error("cannot make the frame texture"));
     }
