@@ -2,15 +2,12 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "platform/presentation/child_process.h"
 
 namespace {
 
@@ -52,7 +49,7 @@ std::string describe_accelerated_renderer() {
     return description + "\n";
 }
 
-[[noreturn]] void run_child(int report) {
+int report_accelerated_renderer(int report) {
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) {
         dup2(null, STDOUT_FILENO);
@@ -67,25 +64,7 @@ std::string describe_accelerated_renderer() {
         }
         written += static_cast<std::size_t>(n);
     }
-    _exit(0);
-}
-
-std::string read_until(int from, std::chrono::steady_clock::time_point deadline) {
-    std::string text;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{from, POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            return "";  // too slow: no answer
-        }
-        char buffer[256];
-        const ssize_t n = read(from, buffer, sizeof buffer);
-        if (n <= 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
+    return 0;
 }
 
 }  // namespace
@@ -104,25 +83,11 @@ PresentationFacts sdl_presentation_facts() {
 }
 
 AcceleratedRenderer probe_accelerated_renderer() {
-    int ends[2];
-    if (pipe(ends) != 0) {
-        return {};
-    }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        run_child(ends[1]);
-    }
-    close(ends[1]);
-    std::string description;
-    if (child > 0) {
-        description = read_until(ends[0], std::chrono::steady_clock::now() + probe_deadline);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    close(ends[0]);
+    ChildProcess child(report_accelerated_renderer);
+    // A child that is too slow is taken to have found nothing.
+    const std::string description =
+        child.read_answer(std::chrono::steady_clock::now() + probe_deadline).value_or("");
+    child.kill();
     AcceleratedRenderer found;
     const std::size_t first_end = description.find('\n');
     if (first_end == std::string::npos) {
