@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/presentation/child_process.h"
@@ -67,6 +68,13 @@ int report_accelerated_renderer(int report) {
     return 0;
 }
 
+struct Probe {
+    std::optional<ChildProcess> child;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+Probe probe;
+
 }  // namespace
 
 PresentationFacts sdl_presentation_facts() {
@@ -82,12 +90,18 @@ PresentationFacts sdl_presentation_facts() {
     return facts;
 }
 
-AcceleratedRenderer probe_accelerated_renderer() {
-    ChildProcess child(report_accelerated_renderer);
+void start_renderer_probe() {
+    probe.child.emplace(report_accelerated_renderer);
+    probe.deadline = std::chrono::steady_clock::now() + probe_deadline;
+}
+
+AcceleratedRenderer renderer_probe_answer() {
+    if (!probe.child) {
+        return {};
+    }
     // A child that is too slow is taken to have found nothing.
-    const std::string description =
-        child.read_answer(std::chrono::steady_clock::now() + probe_deadline).value_or("");
-    child.kill();
+    const std::string description = probe.child->read_answer(probe.deadline).value_or("");
+    probe.child.reset();
     AcceleratedRenderer found;
     const std::size_t first_end = description.find('\n');
     if (first_end == std::string::npos) {

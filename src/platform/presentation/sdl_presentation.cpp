@@ -11,6 +11,7 @@
 
 namespace {
 
+PresentationFacts facts;
 Presentation presentation;
 FramePresenter presenter;
 // Vsync is not everywhere, and an unchanged frame is not presented at all: the pacer keeps
@@ -25,12 +26,16 @@ void show(SDL_Renderer* renderer, SDL_Texture* texture) {
 
 }  // namespace
 
-void choose_sdl_presentation() {
+void start_sdl_presentation() {
     present_stats_start();
-    presentation = choose_presentation(sdl_presentation_facts(), probe_accelerated_renderer);
+    facts = sdl_presentation_facts();
+    if (presentation_needs_probe(facts)) {
+        start_renderer_probe();
+    }
 }
 
 SDL_Renderer* create_sdl_renderer(SDL_Window* window) {
+    presentation = choose_presentation(facts, renderer_probe_answer);
     if (presentation.framebuffer_without_gl) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }

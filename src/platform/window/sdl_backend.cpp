@@ -85,7 +85,7 @@ void start() {
     if (display.started) {
         return;
     }
-    choose_sdl_presentation();
+    start_sdl_presentation();
     if (!init_quietly()) {
         no_display(with_sdl_error("cannot start the display"));
     }
@@ -107,6 +107,15 @@ int open_display(int width, int height, int, int, int) {
                          height, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (display.window == nullptr) {
         no_display(with_sdl_error("cannot open a full-screen window"));
+    }
+    return 1;
+}
+
+// The renderer waits for the renderer probe's answer. So that the probe runs while the first
+// pictures load, it is made at the window's first use: the first input query or frame.
+void finish_opening() {
+    if (display.renderer != nullptr || display.window == nullptr) {
+        return;
     }
     display.renderer = create_sdl_renderer(display.window);
     if (display.renderer == nullptr) {
@@ -132,7 +141,6 @@ int open_display(int width, int height, int, int, int) {
     display.input.start((buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0,
                         (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0, static_cast<int>(logical_x),
                         static_cast<int>(logical_y));
-    return 1;
 }
 
 // 0 for the left button, 1 for the right, -1 for any other.
@@ -192,22 +200,26 @@ void sleep_on_events() {
 }
 
 void present(int) {
+    finish_opening();
     present_sdl_frame(display.renderer, display.texture);
     // Keeps the window answering while the computer plays, which reads no input.
     pump_events();
 }
 
 int pointer_x() {
+    finish_opening();
     pump_events();
     return display.input.mouse_x();
 }
 
 int pointer_y() {
+    finish_opening();
     pump_events();
     return display.input.mouse_y();
 }
 
 int button_down(int which) {
+    finish_opening();
     pump_events();
     if (which != 1 && which != 2) {
         return 0;
@@ -219,6 +231,7 @@ int button_down(int which) {
 }
 
 int key_presses(int key) {
+    finish_opening();
     pump_events();
     return key == 27 ? display.input.escape_test() : 0;
 }
