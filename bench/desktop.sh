@@ -15,12 +15,11 @@ game_dir=$(realpath "${2:?usage: desktop.sh GAME_BINARY GAME_DIR}")
 sizes=${DESKTOP_SIZES:-"1024x768 1920x1080"}
 idle_seconds=10
 source "$(dirname "$0")/../scripts/desktop.sh"
+source "$(dirname "$0")/../scripts/proc_cpu.sh"
 desktop_begin
 ticks=$(getconf CLK_TCK)
 
 now_ns() { date +%s%N; }
-# utime + stime of a process, in clock ticks (fields 14 and 15 of /proc/PID/stat).
-cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
 status_field() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 
 # Mean presents a second between two moments (ns), from the stats line's 100 ms bins.
