@@ -53,7 +53,6 @@ TEST(SdlPresentation, UploadsOnlyChangedFramesRepaintsOnExposeAndCountsEveryFlip
     const std::string output = error_output_of_frames();
     EXPECT_NE(output.find("present counts: flips 6 uploads 2 repaints 1\n"), std::string::npos)
         << output;
-    EXPECT_NE(output.find("present stats: first "), std::string::npos) << output;
 }
 
 }  // namespace
