@@ -31,6 +31,10 @@ std::string describe_accelerated_renderer() {
         SDL_strcasecmp(driver, "dummy") == 0) {
         return "";
     }
+    // Only the names are wanted: SDL's own shaders, which a software GL compiles slowly, are
+    // left out where the renderer can go without them. The game goes on meanwhile, but its
+    // first frame waits for the answer.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer =
         window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
