@@ -142,7 +142,8 @@ measure() {
     awk -v pid="$game_pid" '$1 == "child" && $3 == pid && $5 > peak {
         peak = $5; line = sprintf("probe_ms %s\nprobe_peak_mb %.1f\nprobe_threads %s\nprobe_cpu_ms %s",
             $4, $5 / 1024, $6, $7) } END { if (line != "") print line }' "$log"
-    grep -v '^$' "$work/game.err" | sed 's/^/game: /' || true
+    # Older builds also print their flips in 100 ms bins: left out.
+    grep -v -e '^$' -e '^present stats:' "$work/game.err" | sed 's/^/game: /' || true
 }
 
 # The range of each figure over the runs, in the order first seen.
