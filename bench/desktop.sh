@@ -134,8 +134,15 @@ measure() {
         printf "turn_all_frames %d\nturn_length_s %.1f\n", n, (previous - first) / 1000
         printf "turn_on_beat %.1f\n", (n > 1 ? 100 * on_beat / (n - 1) : 0)
     }' "$log"
-    awk -v pid="$game_pid" '$2 == pid { n[$1]++ } END {
-        printf "frames_in_all %d\nputs_in_all %d\n", n["frame"], n["put"] }' "$log"
+    awk -v pid="$game_pid" -v from="$turn_click" '$2 == pid { n[$1]++ }
+    $1 == "frame" && $2 == pid && $3 > from { turn++ } END {
+        printf "frames_in_all %d\nputs_in_all %d\n", n["frame"], n["put"]
+        # Figures that would measure nothing.
+        if (n["put"] > 0 && n["frame"] == 0)
+            print "desktop.sh: images put but no XSync after them: no frame counted" > "/dev/stderr"
+        if (turn < 30)
+            print "desktop.sh: only " turn + 0 " frames after End: did the computer play?" > "/dev/stderr"
+    }' "$log"
     echo "resident_mb $(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')"
     echo "threads $threads"
     # The probe: of the game's own children, the one with the largest peak.
