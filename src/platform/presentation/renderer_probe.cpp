@@ -32,8 +32,8 @@ std::string describe_accelerated_renderer() {
         return "";
     }
     // Only the names are wanted: SDL's own shaders, which a software GL compiles slowly, are
-    // left out where the renderer can go without them. The game goes on meanwhile, but its
-    // first frame waits for the answer.
+    // left out where the renderer can go without them. The game's own renderer waits for this
+    // answer.
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer =
