@@ -66,11 +66,12 @@ TEST(Presentation, ChosenFromWhatSdlReportsAndWhatTheUserAsked) {
     };
     for (const Case& c : cases) {
         bool probed = false;
-        const Presentation chosen =
-            choose_presentation({c.render_driver_hint, c.framebuffer_hint, debian_drivers}, [&] {
-                probed = true;
-                return c.accelerated;
-            });
+        const PresentationFacts facts{c.render_driver_hint, c.framebuffer_hint, debian_drivers};
+        const Presentation chosen = choose_presentation(facts, [&] {
+            probed = true;
+            return c.accelerated;
+        });
+        EXPECT_EQ(presentation_needs_probe(facts), c.probed) << c.what;
         EXPECT_EQ(chosen.renderer, c.renderer) << c.what;
         EXPECT_EQ(chosen.framebuffer_without_gl, c.framebuffer_without_gl) << c.what;
         EXPECT_EQ(probed, c.probed) << c.what;

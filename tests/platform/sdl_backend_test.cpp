@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "platform/headless/headless.h"
 #include "platform/pictures/picture.h"
 #include "platform/platform.h"
+#include "platform/presentation/child_process.h"
 #include "platform/raster/raster.h"
 #include "platform/window/sdl.h"
 
@@ -37,31 +37,15 @@ struct ChildResult {
 };
 
 ChildResult run_in_child(const std::function<void()>& body) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) {
-        return {};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe_ends[0]);
-        dup2(pipe_ends[1], STDERR_FILENO);
+    ChildProcess child([&](int answer) {
+        dup2(answer, STDERR_FILENO);
         alarm(20);  // a child that hangs must not hang the tests
         body();
-        std::fflush(stderr);
-        _exit(42);  // the body was to end the process itself
-    }
-    close(pipe_ends[1]);
+        return 42;  // the body was to end the process itself
+    });
     ChildResult result;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) {
-        result.error_output.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.error_output = child.read_answer();
+    result.status = child.wait().status;
     return result;
 }
 

@@ -66,7 +66,7 @@ differing() {
 text_at() { "$screen_text" "$work/last.png" "$1" "$2" "$3"; }
 # A quick click: the pointer is there first, then press and release go out together.
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "$3"; sleep 0.5; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+source "$(dirname "$0")/../../scripts/proc_cpu.sh"
 
 start_game
 shot start

@@ -28,6 +28,8 @@ struct Presentation {
 
 bool is_software_gl(const std::string& gl_renderer);
 
+// Whether the user's settings leave the choice open, so that choose_presentation asks its probe.
+bool presentation_needs_probe(const PresentationFacts& facts);
 // probe is asked only when the user's settings leave the choice open.
 Presentation choose_presentation(const PresentationFacts& facts,
                                  const std::function<AcceleratedRenderer()>& probe);

@@ -2,15 +2,13 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
+
+#include "platform/presentation/child_process.h"
 
 namespace {
 
@@ -33,6 +31,10 @@ std::string describe_accelerated_renderer() {
         SDL_strcasecmp(driver, "dummy") == 0) {
         return "";
     }
+    // Only the names are wanted: SDL's own shaders, which a software GL compiles slowly, are
+    // left out where the renderer can go without them. The game's own renderer waits for this
+    // answer.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer =
         window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -52,7 +54,7 @@ std::string describe_accelerated_renderer() {
     return description + "\n";
 }
 
-[[noreturn]] void run_child(int report) {
+int report_accelerated_renderer(int report) {
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) {
         dup2(null, STDOUT_FILENO);
@@ -67,26 +69,15 @@ std::string describe_accelerated_renderer() {
         }
         written += static_cast<std::size_t>(n);
     }
-    _exit(0);
+    return 0;
 }
 
-std::string read_until(int from, std::chrono::steady_clock::time_point deadline) {
-    std::string text;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd ready{from, POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
-            return "";  // too slow: no answer
-        }
-        char buffer[256];
-        const ssize_t n = read(from, buffer, sizeof buffer);
-        if (n <= 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-}
+struct Probe {
+    std::optional<ChildProcess> child;
+    std::chrono::steady_clock::time_point deadline;
+};
+
+Probe probe;
 
 }  // namespace
 
@@ -103,26 +94,18 @@ PresentationFacts sdl_presentation_facts() {
     return facts;
 }
 
-AcceleratedRenderer probe_accelerated_renderer() {
-    int ends[2];
-    if (pipe(ends) != 0) {
+void start_renderer_probe() {
+    probe.child.emplace(report_accelerated_renderer);
+    probe.deadline = std::chrono::steady_clock::now() + probe_deadline;
+}
+
+AcceleratedRenderer renderer_probe_answer() {
+    if (!probe.child) {
         return {};
     }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        run_child(ends[1]);
-    }
-    close(ends[1]);
-    std::string description;
-    if (child > 0) {
-        description = read_until(ends[0], std::chrono::steady_clock::now() + probe_deadline);
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    close(ends[0]);
+    // A child that is too slow is taken to have found nothing.
+    const std::string description = probe.child->read_answer(probe.deadline).value_or("");
+    probe.child.reset();
     AcceleratedRenderer found;
     const std::size_t first_end = description.find('\n');
     if (first_end == std::string::npos) {

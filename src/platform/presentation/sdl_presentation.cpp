@@ -14,6 +14,7 @@
 
 namespace {
 
+PresentationFacts facts;
 Presentation presentation;
 FramePresenter presenter;
 // Vsync is not everywhere, and an unchanged frame is not presented at all: the pacer keeps
@@ -61,12 +62,16 @@ bool is_software_renderer(SDL_Renderer* renderer) {
 
 }  // namespace
 
-void choose_sdl_presentation() {
+void start_sdl_presentation() {
     present_stats_start();
-    presentation = choose_presentation(sdl_presentation_facts(), probe_accelerated_renderer);
+    facts = sdl_presentation_facts();
+    if (presentation_needs_probe(facts)) {
+        start_renderer_probe();
+    }
 }
 
 SDL_Renderer* create_sdl_renderer(SDL_Window* window) {
+    presentation = choose_presentation(facts, renderer_probe_answer);
     if (presentation.framebuffer_without_gl) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }

@@ -4,9 +4,11 @@
 // when the window system asks, the 60 Hz pace.
 #include <SDL.h>
 
-// Call before SDL_Init: it may probe SDL's accelerated renderer in a child process.
-void choose_sdl_presentation();
-// The chosen renderer; where that cannot be made, any renderer SDL has. nullptr for none.
+// Call before SDL_Init: where the user's settings leave the renderer open, it starts probing
+// SDL's accelerated renderer in a child process, which runs while the game goes on.
+void start_sdl_presentation();
+// The renderer chosen, once the probe has answered (waiting for it if need be); where that
+// cannot be made, any renderer SDL has. nullptr for none.
 SDL_Renderer* create_sdl_renderer(SDL_Window* window);
 // The streaming texture the frames are uploaded to, in the window's pixel layout where the
 // frame's pixels fit it. nullptr when it cannot be made.

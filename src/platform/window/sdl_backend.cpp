@@ -86,7 +86,7 @@ void start() {
     if (display.started) {
         return;
     }
-    choose_sdl_presentation();
+    start_sdl_presentation();
     if (!init_quietly()) {
         no_display(with_sdl_error("cannot start the display"));
     }
@@ -108,6 +108,15 @@ int open_display(int width, int height, int, int, int) {
                          height, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (display.window == nullptr) {
         no_display(with_sdl_error("cannot open a full-screen window"));
+    }
+    return 1;
+}
+
+// The renderer waits for the renderer probe's answer. So that the probe runs while the first
+// pictures load, it is made at the window's first use: the first input query or frame.
+void finish_opening() {
+    if (display.renderer != nullptr || display.window == nullptr) {
+        return;
     }
     display.renderer = create_sdl_renderer(display.window);
     if (display.renderer == nullptr) {
@@ -132,7 +141,6 @@ int open_display(int width, int height, int, int, int) {
     display.input.start((buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0,
                         (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0, static_cast<int>(logical_x),
                         static_cast<int>(logical_y));
-    return 1;
 }
 
 // 0 for the left button, 1 for the right, -1 for any other.
@@ -198,6 +206,7 @@ void sleep_on_events() {
 // in a sweep or the computer's turn: the game keeps nothing to save. Escape waits for the main
 // loop's test.
 void present(int) {
+    finish_opening();
     display.input.frame_shown();
     pump_events();
     if (display.input.quit()) {
@@ -207,18 +216,22 @@ void present(int) {
 }
 
 int pointer_x() {
+    finish_opening();
     return display.input.mouse_x();
 }
 
 int pointer_y() {
+    finish_opening();
     return display.input.mouse_y();
 }
 
 int button_down(int which) {
+    finish_opening();
     return (which == 1 || which == 2) && display.input.mouse_down(which - 1) ? 1 : 0;
 }
 
 void wait_release(int which) {
+    finish_opening();
     if (which == 1 || which == 2) {
         display.input.wait_for_release(which - 1, sleep_on_events);
     }
@@ -228,6 +241,7 @@ int key_presses(int key) {
     if (key != 27) {
         return 0;
     }
+    finish_opening();
     display.input.escape_test_begins();
     pump_events();
     return display.input.escape_test();
