@@ -3,6 +3,7 @@
 // checked first (png_chunks), since that API offers no limits of its own.
 #include <png.h>
 
+#include <bit>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,10 +28,9 @@ struct ImageReader {
     ImageReader& operator=(const ImageReader&) = delete;
 };
 
-uint32_t to_argb(const png_byte* rgba) {
-    return (static_cast<uint32_t>(rgba[3]) << 24) | (static_cast<uint32_t>(rgba[0]) << 16) |
-           (static_cast<uint32_t>(rgba[1]) << 8) | rgba[2];
-}
+// The byte order in which libpng writes a pixel straight into an 0xAARRGGBB word.
+constexpr png_uint_32 argb_words =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
 // Pictures without an alpha channel are masked by black; then every pixel is made either
 // opaque or fully transparent at one half, which is all the drawing distinguishes.
@@ -68,16 +68,11 @@ Picture* decode(const std::string& file, std::string& problem) {
     // Set for alpha channels and for a tRNS chunk alike; must be read before the format is
     // replaced by the one we want out.
     const bool has_alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<png_byte> rgba(PNG_IMAGE_SIZE(image));
-    if (png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) == 0) {
+    image.format = argb_words;
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+    if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) == 0) {
         problem = libpng_problem(image);
         return nullptr;
-    }
-
-    std::vector<uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = to_argb(&rgba[i * 4]);
     }
     apply_mask(pixels, has_alpha);
     return register_picture(static_cast<int>(image.width), static_cast<int>(image.height),
