@@ -20,15 +20,6 @@
 #include "platform/raster/raster.h"
 #include "platform/window/sdl.h"
 
-// Trying a display that cannot be opened, SDL starts libdbus, which keeps what it took until
-// the process ends; LeakSanitizer would call that a leak in the sanitizer build.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
 namespace {
 
 struct ChildResult {
