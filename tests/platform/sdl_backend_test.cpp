@@ -40,6 +40,14 @@ ChildResult run_in_child(const std::function<void()>& body) {
     return result;
 }
 
+// In the child: the real backend on SDL's dummy display, its window open.
+void open_dummy_window() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    use_sdl_backend();
+    start_platform();
+    open_graphics(1024, 768, 32, 60, 0);
+}
+
 // Reports a failed check from the child on its standard error.
 void check(bool ok, const char* what) {
     if (!ok) {
@@ -49,10 +57,7 @@ void check(bool ok, const char* what) {
 
 TEST(SdlBackend, OpensTheDummyDisplayDrawsFlipsAndEnds) {
     const ChildResult result = run_in_child([] {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        use_sdl_backend();
-        start_platform();
-        open_graphics(1024, 768, 32, 60, 0);
+        open_dummy_window();
         clear_screen();
         draw_image(create_solid_picture(20, 20, 0xFF112233), 100, 100, 0);
         draw_text("Varnholt", 10, 10);
@@ -79,10 +84,7 @@ TEST(SdlBackend, OpensTheDummyDisplayDrawsFlipsAndEnds) {
 TEST(SdlBackend, ATerminationRequestCountsAsOneEscapePress) {
     for (const int signal : {SIGTERM, SIGINT}) {
         const ChildResult result = run_in_child([signal] {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            use_sdl_backend();
-            start_platform();
-            open_graphics(1024, 768, 32, 60, 0);
+            open_dummy_window();
             check(key_hit(27) == 0, "nothing pressed yet");
             std::raise(signal);
             check(key_hit(27) == 1, "the request counts once");
@@ -97,10 +99,7 @@ TEST(SdlBackend, ATerminationRequestCountsAsOneEscapePress) {
 TEST(SdlBackend, ATerminationRequestEndsTheGameAtTheNextFlip) {
     for (const int signal : {SIGTERM, SIGINT}) {
         const ChildResult result = run_in_child([signal] {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            use_sdl_backend();
-            start_platform();
-            open_graphics(1024, 768, 32, 60, 0);
+            open_dummy_window();
             flip_screen(-1);
             std::raise(signal);
             flip_screen(-1);
@@ -130,10 +129,7 @@ void push_escape(int repeat) {
 
 TEST(SdlBackend, InputComesFromTheWindowsEventsTakenInAtEachEscapeTest) {
     const ChildResult result = run_in_child([] {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        use_sdl_backend();
-        start_platform();
-        open_graphics(1024, 768, 32, 60, 0);
+        open_dummy_window();
 
         SDL_Event motion{};
         motion.type = SDL_MOUSEMOTION;
@@ -199,10 +195,7 @@ double cpu_seconds() {
 
 TEST(SdlBackend, AWaitForAReleaseSleepsAndATerminationRequestEndsIt) {
     const ChildResult result = run_in_child([] {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        use_sdl_backend();
-        start_platform();
-        open_graphics(1024, 768, 32, 60, 0);
+        open_dummy_window();
         push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 244, 751);
         key_hit(27);
         check(mouse_down(1) == 1 && mouse_x() == 244, "held");
